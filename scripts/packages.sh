@@ -1,0 +1,13 @@
+# The Debian 12 packages that the game needs. Read by setup.sh.
+
+PLAY_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri libfreetype-dev libchipmunk-dev
+    libopenal-dev libsndfile1-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates
+    rapidjson-dev libtinyxml2-dev libfmt-dev libcli11-dev libbenchmark-dev
+    libcairo2-dev libharfbuzz-bin fonts-motoya-l-cedar fonts-noto-cjk
+)
+
+TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless)
+
+CI_PACKAGES=(clang-format ccache mold)

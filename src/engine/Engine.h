@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Settings.h"
+
+namespace quorravel {
+
+class Platform;
+class Renderer;
+
+struct EngineOptions {
+    std::string assetDirectory;
+    std::string saveDirectory;
+    Settings settings;
+    /// The size of the drawing surface in pixels.
+    Size frameSize{640, 1136};
+    enum class Sound { Device, Silent, Loopback } sound = Sound::Silent;
+    /// Makes the renderer, when something first has to be drawn.
+    std::function<std::unique_ptr<Renderer>()> makeRenderer;
+    /// Whether pictures are decoded in the background as soon as they are named, rather than when first drawn.
+    bool prefetchPictures = false;
+};
+
+/// Owns the engine's services and steps them. A host makes one, and while it exists `director()`, `scheduler()`,
+/// `files()`, `store()` and their like lead to its parts.
+class Engine {
+public:
+    /// Throws `StoreError` when the save folder cannot be used.
+    Engine(EngineOptions options, Platform& platform);
+    /// Ends all scenes and singletons. Nothing is saved.
+    ~Engine();
+
+    /// One frame of 1/60 s: replies, actions, timers, a change of scene, physics, and the commit of what was saved.
+    void step();
+    /// Runs something that is not a frame, such as a lifecycle hook, and commits what it saved.
+    void perform(const std::function<void()>& work);
+
+    struct Parts;
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace quorravel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+
+namespace quorravel {
+
+/// The one source of the date and the time of day. It follows the system's clock until a host makes it virtual; a
+/// virtual calendar moves with the frames.
+class Calendar {
+public:
+    /// Seconds since the epoch.
+    std::int64_t now() const { return nowMilliseconds() / 1000; }
+    std::int64_t nowMilliseconds() const;
+    /// The date and time of a moment in the device's time zone.
+    static std::tm toLocal(std::int64_t epochSeconds);
+
+    void setVirtual(std::int64_t epochSeconds) { virtualSeconds_ = static_cast<double>(epochSeconds); }
+    /// Moves a virtual calendar, also backwards. The system's clock is left alone.
+    void advance(double seconds);
+
+private:
+    std::optional<double> virtualSeconds_;
+};
+
+Calendar& calendar();
+
+}  // namespace quorravel

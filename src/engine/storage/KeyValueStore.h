@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace quorravel {
+
+/// The save folder cannot be used. The message is a sentence for the player.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Texts under keys, kept in "save.db" in the save folder. Reads come from memory. What is flushed during one frame or
+/// one lifecycle hook is committed as one transaction at its end, so a save is on disk whole or not at all.
+class KeyValueStore {
+public:
+    /// Throws `StoreError` when the folder cannot be made or another copy of the game is using it.
+    explicit KeyValueStore(const std::string& directory);
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+    ~KeyValueStore();
+
+    bool has(const std::string& key) const { return values_.contains(key); }
+    /// Each gives the fallback when the key holds nothing, or nothing of that type.
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    double getDouble(const std::string& key, double fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+
+    void setString(const std::string& key, const std::string& value);
+    void setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+    void setDouble(const std::string& key, double value);
+    void setFloat(const std::string& key, float value) { setDouble(key, value); }
+    void setBool(const std::string& key, bool value) { setString(key, value ? "true" : "false"); }
+    void erase(const std::string& key);
+
+    /// Asks for everything set so far to be written at the end of this frame.
+    void flush() { flushRequested_ = true; }
+    /// Writes what was flushed. A failure is logged, and the values are tried again with the next flush.
+    void commit();
+
+    const std::unordered_map<std::string, std::string>& all() const { return values_; }
+    /// Where a damaged save was moved to when the store was opened; empty when it was sound.
+    const std::string& damagedSavePath() const { return damagedSavePath_; }
+
+private:
+    void lockFolder(const std::string& directory);
+    /// SQLite's result code.
+    int open();
+    void setDamagedSaveAside();
+    bool write();
+
+    std::string path_;
+    std::string damagedSavePath_;
+    sqlite3* database_ = nullptr;
+    int folderLock_ = -1;
+    std::unordered_map<std::string, std::string> values_;
+    std::map<std::string, std::optional<std::string>> unwritten_;
+    bool flushRequested_ = false;
+};
+
+KeyValueStore& store();
+
+}  // namespace quorravel
