@@ -1,0 +1,64 @@
+// The hero and the partners as they appear on the board.
+#include "world/Flourishes.h"
+#include "world/Heroes.h"
+
+namespace quorravel::art {
+namespace {
+
+constexpr FrameFormat figure{Sheet::Character, 80, 96, {40, 90}};
+constexpr FrameFormat birth{Sheet::Character, 104, 112, {52, 98}};
+
+Shape coffinShape() {
+    return polygon({{-15, -80}, {15, -80}, {27, -56}, {17, 0}, {-17, 0}, {-27, -56}}, 4);
+}
+
+void drawCoffinLid(Canvas& c) {
+    c.paint(coffinShape(), pal::wood);
+    c.stroke(coffinShape().scaled(0.78, {0, -42}), pal::brown, 2);
+    c.flat(star(0, -50, 13, 4.5, 4), pal::gold, 1.6);
+}
+
+// The coffin rattles, its lid slides off, it goes up in smoke and the partner jumps for joy.
+void drawBirth(Canvas& c, int id, int frame) {
+    if (frame < 3) {
+        c.rotated(frame == 0 ? -7 : frame == 1 ? 0 : 7, {0, -20}, [&] { drawCoffinLid(c); });
+        if (frame == 2) drawTwinkleRing(c, {0, -44}, 42, 5, 10);
+    } else if (frame < 5) {
+        c.flat(coffinShape(), pal::brown);
+        c.fill(coffinShape().scaled(0.84, {0, -42}), pal::wine.darker(0.4));
+        c.at(0, -5, 0.85, [&] { drawHero(c, id, {.leftArm = 5, .rightArm = 5}); });
+        c.at(frame == 3 ? 10 : 24, 2, frame == 3 ? 1 : 0.7, frame == 3 ? 6 : 8, [&] { drawCoffinLid(c); });
+    } else {
+        constexpr double lifts[] = {0, 5, 9, 4, 0};
+        const double arms = frame == 9 ? 40 : 135;
+        drawHeroOnGround(c, id, {.leftArm = arms, .rightArm = arms, .mood = Mood::Happy}, lifts[frame - 5]);
+        if (frame < 7) drawSmokeRing(c, {0, -40}, 50, frame == 5 ? 0.25 : 0.8);
+        if (frame >= 7) drawTwinkleRing(c, {0, -42}, 42, 13 - frame, frame * 25);
+    }
+}
+
+void drawFallen(Canvas& c, int id) {
+    c.fill(ellipse(0, -5, 34, 7), pal::black.alpha(0.28));
+    c.at(33, -20, 0.84, -86, [&] { drawHero(c, id, {.leftArm = 60, .rightArm = 80, .mood = Mood::Fainted}); });
+    c.paint(path("M8-42Q2-50 3-62C4-78 28-78 27-61Q26-50 8-42z"), pal::ice, {.outline = 1.6});
+    c.fill(circle(11, -63, 1.6).mirrored(15), pal::ink);
+    c.stroke(ellipse(15, -81, 8, 2.5), pal::yellow, 2);
+}
+
+const Chapter party([](Catalogue& art) {
+    for (int id = 0; id < characterCount; ++id) {
+        const std::string stem = named("Character/%02d_", id);
+        for (const auto& [word, facing] : facingNames) {
+            figure.add(art, stem + word, [id, to = facing](Canvas& c) { drawHeroOnGround(c, id, {to}); });
+            figure.addFrames(art, stem + word, 3, [id, to = facing](Canvas& c, int frame) {
+                drawHeroOnGround(c, id, walkingPose(to, frame));
+            });
+        }
+        figure.addFrames(art, stem + "attack", 3, [=](Canvas& c, int frame) { drawHeroThrowing(c, id, frame); });
+        figure.add(art, stem + "dead", [=](Canvas& c) { drawFallen(c, id); });
+        if (id > 0) birth.addFrames(art, stem + "birth", 10, [=](Canvas& c, int frame) { drawBirth(c, id, frame); });
+    }
+});
+
+}  // namespace
+}  // namespace quorravel::art
