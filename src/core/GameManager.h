@@ -1,0 +1,281 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/GameConstant.h"
+#include "core/StageRules.h"
+#include "engine/action/Action.h"
+#include "engine/base/Object.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Singleton.h"
+#include "number/TrillionNumber.h"
+#include "progression/RunRecord.h"
+#include "save/SavedFlag.h"
+
+namespace quorravel {
+
+class BoardManager;
+class Node;
+
+/// One player's game between scenes: the mode, the stage and its round, the purse, what has been cleared and shown, the
+/// timers and the rewarded videos. Scenes register with it while they run, and it saves and loads everything.
+///
+/// In endless mode the questions about the run are answered by `EndlessGameManager`.
+class GameManager : public Singleton<GameManager>, public TimerTarget {
+public:
+    GameManager();
+
+    // Start-up, the mode and the registered scene (GameManager.cpp).
+
+    bool init();
+    bool initManager();
+    void initGameMode(CurrentGameMode mode);
+    CurrentGameMode getCurrentGameMode() const { return mode_; }
+    bool isEndlessMode() const { return mode_ == CurrentGameMode::Endless; }
+    /// Each leaves its mode, and tells whether the game was in it.
+    bool clearEndLessGameMode() { return leaveMode(CurrentGameMode::Endless); }
+    bool clearNormalGameMode() { return leaveMode(CurrentGameMode::Normal); }
+
+    /// The scene's tag is its `SCENE_TYPE`. Only the stage has a board.
+    void initScene(Node* scene, BoardManager* board = nullptr);
+    void releaseScene();
+    BoardManager* getBoardManager() const;
+    /// Fades to the saved battle, or to the castle map when there is none.
+    Action getSceneTransition();
+    /// The title's line about the saved game.
+    std::string getEnteringSceneNotice() const;
+
+    void setStatus(GameStatus status) { status_ = status; }
+    GameStatus getStatus() const { return status_; }
+    /// The margin on either side of the board.
+    void setPedding(float padding) { padding_ = padding; }
+    float getPedding() const { return padding_; }
+    void setThrowAngleRatio(float ratio) { throwAngleRatio_ = ratio; }
+    float getThrowAngleRatio() const { return throwAngleRatio_; }
+    void setWeaponMagnitude(WeaponMagnitudeLevel level) { throwMagnitude_ = level; }
+    WeaponMagnitudeLevel getThrowMagnitude() const { return throwMagnitude_; }
+
+    /// A debugging aid: starts the game over, one reset level stronger.
+    void reset();
+    void resetPop();
+    std::int64_t getResetLevel() const { return resetLevel_; }
+
+    // The one-second timers (GameManagerTimers.cpp).
+
+    void timerUpdateEnabled(bool enabled);
+    void gameTimerEnabled(bool enabled);
+    void resetGameTimer() { run().playSeconds = 0; }
+    void updateRewardTimer();
+    void updateTime();
+    void updateSpeedUpTimer();
+    void firstSpeedUpTimer();
+    int getPlayTimeHour() const { return run().playHours(); }
+    int getPlayTimeMinute() const { return run().playMinutes(); }
+
+    bool isDiamondRewardEnabled() const { return diamondRewardEnabled_; }
+    /// The wait for the next free diamonds.
+    std::string getRewardTimerUI() const;
+    int getDiamondAdsTimeMin() const;
+    int getDiamondAdsTimeSecond() const;
+    void popDiamondNotification();
+
+    // Saving and loading (GameManagerSave.cpp).
+
+    /// Does nothing on the title, between scenes and during the tutorial.
+    void saveGame();
+    bool saveGameTimer();
+    /// Tells whether there is now a battle to come back to.
+    bool saveCurrentBattle(bool keep);
+    void saveEndlessGame();
+    void loadGame();
+    /// Takes the time away off the timers, and pays for an hour or more of it.
+    void loadGameTimer();
+    void getLeaveReward(std::int64_t secondsAway);
+    bool isBattleSaved() const;
+    void battleLoaded();
+
+    // The stage and its rounds (GameManagerStage.cpp).
+
+    void setStage(int stage);
+    /// Endless mode borrows the look of a different stage at every call.
+    int getStage() const;
+    /// The first stage that is not cleared; `STAGE_COUNT` when all are.
+    int getNextStage() const;
+    bool isStageCleared(int stage) const { return isStage(stage) && stageCleared_[stage]; }
+    void clearStage(float delaySeconds);
+    bool isEndlessModeUnlocked() const { return endlessUnlocked_; }
+
+    void addRound();
+    /// The rounds left in a stage, or the round reached in endless mode.
+    std::int64_t getRound() const { return run().round; }
+    bool isHighestRound() const { return run().isHighestRound; }
+    TrillionNumber getMonsterHP(BoardObjectSizeType size) const;
+    void roundClearReward(std::function<void()> onClosed);
+
+    void addMonsterKilled();
+    std::int64_t getMonsterKilledNumber() const { return run().kills; }
+    void addStageGetWeapon(int count) { run().weaponsGot += count; }
+    std::int64_t getStageGetWeapon() const { return run().weaponsGot; }
+    void addStagePartner(int count) { run().partnersGot += count; }
+    std::int64_t getStagePartner() const { return run().partnersGot; }
+
+    /// The player's answer to a game over: continue, or give up.
+    void gameOver(bool continues);
+    std::int64_t getGameContinueAvailableCounts() const { return run().continuesLeft; }
+    bool isContinueAvailable() const { return getGameContinueAvailableCounts() > 0; }
+    bool isGameOver() const { return gameOver_; }
+    void resetGameOver() { gameOver_ = false; }
+
+    // Coins, score and diamonds (GameManagerPurse.cpp).
+
+    void addCoin(const TrillionNumber& amount, bool toStageCoins);
+    void useCoin(const TrillionNumber& amount);
+    TrillionNumber getCoin() const { return run().coins; }
+    /// The purse of the eight stages, whatever the mode.
+    TrillionNumber getNormalCoin() const { return normalRun_.coins; }
+    void addStageCoin(const TrillionNumber& amount);
+    TrillionNumber getStageCoin() const { return run().stageCoins; }
+    void resetStageCoin();
+    TrillionNumber getAdsCoin() const { return run().adsCoin(); }
+    TrillionNumber getAllKillBonusCoin() const { return run().allKillBonusCoin(); }
+
+    void setScore();
+    void clearScore();
+    int getScore() const { return score_; }
+    std::int64_t getHighestScore() const { return highestScore_; }
+    /// Takes the score as the new record if it is one.
+    bool isHighestRecord();
+
+    void addDiamond(int count);
+    void useDiamond(int count);
+    int getDiamond() const { return diamonds_; }
+
+    // Choices, one-time notices and watched stories, each saved as it changes (GameManagerFlags.cpp).
+
+    void gameBegin() { gameBegun_.set(); }
+    bool isGameBegin() const { return gameBegun_; }
+    void setGameControlMode(ControlMode mode);
+    ControlMode getGameControlMode() const { return controlMode_; }
+    void languageSelected() { languageSelected_.set(); }
+    bool isLanguageSelected() const { return gameBegun_ || languageSelected_; }
+    /// Asks for a review, once, when the player has got far enough.
+    void reviewGameEnable();
+    bool isGameReviewed() const { return reviewed_; }
+    void showDailyBonus(bool showing) { dailyBonusShowing_.set(showing); }
+    bool isDailyBonusShow() const { return dailyBonusShowing_; }
+
+    /// True the first time it is asked, and never again.
+    bool isGameOverNoticeShow();
+    void endlessModeTitleNoticeIsShown() { endlessTitleNotice_.set(); }
+    bool isEndlessModeTitleNoticeShown() const { return endlessTitleNotice_; }
+    void endlessModeStageSelectNoticeIsShown() { endlessStageSelectNotice_.set(); }
+    bool isEndlessModeStageSelectNoticeShown() const { return endlessStageSelectNotice_; }
+    void controlChangeNoticeIsShown() { controlChangeNotice_.set(); }
+    bool isControlChangeNoticeShown() const { return controlChangeNotice_; }
+    bool isLockPartnerSystemNoticeCouldShow() const;
+    void showLockPartnerSystemNotice();
+    bool isLockPartnerSystemNoticeShown() const { return partnerLockNotice_; }
+    bool isPolygonMonsterNoticeCouldShown() const;
+    void showPolygonMonsterNotice();
+    bool isPolygonMonsterNoticeShown() const { return polygonMonsterNotice_; }
+
+    void stageOpeningAnimationWatched(int stage);
+    bool isNextStageAnimationPlayed() const;
+    void stageEndingAnimationWatched(int stage);
+    bool isStageEndingAnimationPlayed() const;
+
+    // Rewarded videos (GameManagerVideos.cpp).
+
+    void watchVideo(VideoType purpose);
+    /// Marks every pending request as earned.
+    void getVideoReward();
+    /// Settles every pending request: grants what was earned and refuses the rest.
+    void resetVideoRequest(bool noContinueEvent = false);
+
+    // Leaderboards and sharing (GameManagerSocial.cpp).
+
+    bool isGameCenterLogin() const;
+    /// Posts the mode's result and asks for the player's rank.
+    void getGameCenterRankingReady(CurrentGameMode mode);
+    /// −1 until the answer is in.
+    int getGameCenterRanking(CurrentGameMode mode) const { return ranks_[toInt(mode)]; }
+    void showLeaderBoard(CurrentGameMode mode);
+
+    void share();
+    void screenshotCallback(bool captured, const std::string& path);
+    void setGameShareInfo(const std::string& imagePath);
+
+private:
+    static constexpr int DIAMOND_WAIT_SECONDS = 600;
+    static constexpr int SPEED_UP_SECONDS = 600;
+    static constexpr int FIRST_SPEED_UP_WAIT_SECONDS = 180;
+    static constexpr int ALL_KILLS_PER_VIDEO_OFFER = 4;
+    static constexpr int NO_STAGE = -1;
+    static constexpr int NO_RANK = -1;
+
+    struct VideoRequest {
+        bool pending = false;
+        bool earned = false;
+    };
+    using StageFlags = std::array<SavedFlag, STAGE_COUNT>;
+
+    /// The current mode's run.
+    RunRecord& run();
+    const RunRecord& run() const;
+    bool leaveMode(CurrentGameMode mode);
+    bool isSceneOfType(SCENE_TYPE type) const;
+
+    CurrentGameMode mode_ = CurrentGameMode::None;
+    Weak<Node> scene_;
+    BoardManager* board_ = nullptr;
+    GameStatus status_ = GameStatus::WaitingForThrow;
+    WeaponMagnitudeLevel throwMagnitude_ = WeaponMagnitudeLevel::Normal;
+    float throwAngleRatio_ = 4.5f;
+    float padding_ = 5;
+
+    RunRecord normalRun_;
+    int stage_ = 0;
+    /// The furthest the player has been: a stage, and the rounds done in it.
+    std::pair<int, int> highestRound_;
+    int allKillsToVideoOffer_ = ALL_KILLS_PER_VIDEO_OFFER;
+    bool gameOver_ = false;
+    int score_ = 0;
+    std::int64_t highestScore_ = 0;
+    int diamonds_ = 0;
+    std::int64_t resetLevel_ = 0;
+    bool loadedOnce_ = false;
+
+    bool timersEnabled_ = false;
+    int diamondWait_ = DIAMOND_WAIT_SECONDS;
+    bool diamondRewardEnabled_ = false;
+    bool diamondsAnnounced_ = false;
+    int firstSpeedUpWait_ = FIRST_SPEED_UP_WAIT_SECONDS;
+    bool firstSpeedUpOffered_ = false;
+    int speedUpSecondsLeft_ = SPEED_UP_SECONDS;
+    bool speedUpRunning_ = false;
+
+    std::array<VideoRequest, toInt(VideoType::AllKillReward) + 1> videoRequests_;
+    bool adRewarded_ = false;
+    std::array<int, MODE_KEY_PREFIX.size()> ranks_{NO_RANK, NO_RANK, NO_RANK};
+
+    ControlMode controlMode_ = ControlMode::Reverse;
+    StageFlags stageCleared_, openingWatched_, endingWatched_;
+    SavedFlag battleSaved_{"SAVE_GAME_BATTLE_KEY"};
+    SavedFlag gameBegun_{"SAVE_GAME_GAME_BEGIN_KEY"};
+    SavedFlag languageSelected_{"SAVE_GAME_LANGUAGE_SET_KEY"};
+    SavedFlag reviewed_{"SAVE_GAME_GAME_REVIEWED_KEY"};
+    SavedFlag endlessUnlocked_{"SAVE_GAME_GAME_MODE_UNLOCK_KEY"};
+    SavedFlag dailyBonusShowing_{"SAVE_GAME_DAILY_BONUS_DISPLAY_KEY"};
+    SavedFlag gameOverNotice_{"SAVE_GAME_GAME_OVER_NOTICE_KEY"};
+    SavedFlag endlessTitleNotice_{"SAVE_GAME_ENDLESS_TITLE_NOTICE_KEY"};
+    SavedFlag endlessStageSelectNotice_{"SAVE_GAME_ENDLESS_MODE_NOTICE_IN_STAGE_KEY"};
+    SavedFlag controlChangeNotice_{"SAVE_GAME_GAME_CONTROL_CHANGE_NOTICE_KEY"};
+    SavedFlag partnerLockNotice_{"SAVE_GAME_PARTNER_LOCK_SYSTEM_NOTICE_KEY"};
+    SavedFlag polygonMonsterNotice_{"SAVE_GAME_POLYGON_MONSTER_NOTICE_KEY"};
+};
+
+}  // namespace quorravel
