@@ -1,5 +1,7 @@
 #include "world/Costumes.h"
 
+#include "creatures/Effects.h"
+
 namespace quorravel::art {
 namespace {
 
@@ -17,9 +19,9 @@ double faceX(Facing facing) {
 
 void beard(Canvas& c, Facing facing, Color color, double length) {
     if (facing == Facing::Back) return;
-    c.paint(blob({{-12, 10}, {0, 10.5}, {12, 10}, {8, 13 + length / 2}, {0, 15 + length}, {-8, 13 + length / 2}})
-                .moved(faceX(facing), 0),
-            color, fineLine);
+    const Shape whiskers =
+        fx::cloud(0, 12 + length / 3, 12, length / 2, 7) + ellipse(0, 11 + length / 2, 6, length / 2 + 2);
+    c.paint(whiskers.moved(faceX(facing), 2), color, fineLine);
 }
 
 // Covers the whole head but for an opening.
@@ -33,13 +35,17 @@ void hood(Canvas& c, Facing facing, const Shape& outside, const Shape& opening, 
     });
 }
 
-void heroHair(Canvas& c, Facing facing) {
-    c.paint(path("M-20-6L-26-15-17-16-18-25-8-21Q-4-31 7-31Q2-27 4-22L15-25 15-18 25-16 20-6Q0-12-20-6z"), chestnut,
-            fineLine);
-    c.flat(path("M-21-9Q0-15 21-9V-4Q0-10-21-4z"), pal::cream, 1.6);
-    if (facing == Facing::Front) return;
-    c.flat(path("M0 0Q9 0 14 9L7 10Q5 4 0 0Q1 8-3 13L-8 8z").moved(facing == Facing::Left ? 19 : 4, -8), pal::cream,
-           1.6);
+// He could not afford a helmet.
+void saucepan(Canvas& c, Facing facing) {
+    c.stretched(facing == Facing::Back ? -1 : 1, 1, {}, [&] {
+        c.rotated(-7, {}, [&] {
+            c.paint(path("M-2-24Q-9-37 5-39Q15-39 17-31Q8-33 4-24z"), pal::red, fineLine);
+            c.paint(capsule({18, -12}, {32, -15}, 2.2, 3.2), pal::brown, fineLine);
+            c.paint(polygon({{-20, -7}, {-18, -26}, {18, -26}, {20, -7}}, 6), pal::gold, fineLine);
+            c.paint(box(0, -8, 46, 5, 2.5), pal::yellow, {.outline = 1.8, .shine = 0});
+            c.fill(circle(10, -15, 1.3) + circle(14.5, -15, 1.3), pal::brown);
+        });
+    });
 }
 
 void hornedHelm(Canvas& c, Facing facing) {
@@ -196,7 +202,7 @@ void ribbon(Canvas& c) {
 const Costume& costumeOf(int id) {
     using enum Costume::Cut;
     static const Costume costumes[characterCount] = {
-        {chestnut, pal::blue, pal::gold, Tunic, heroHair, capeAndSwords},
+        {chestnut, pal::teal, pal::brown, Tunic, saucepan, capeAndSwords},
         {pal::orange, pal::red, pal::brown, Tunic, hornedHelm, axe, 0, 5},
         {pal::brown, pal::lime, pal::brown, Tunic, featheredCap, bow, 5},
         {pal::yellow, pal::slate, pal::orange, Tunic, catHood, tail},

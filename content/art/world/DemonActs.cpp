@@ -126,14 +126,18 @@ void drawSpell(Canvas& c, int frame, bool shielded) {
     if (shielded) drawBarrier(c, 1, frame * 15);
 }
 
+void drawWings(Canvas& c, int frame) {
+    c.mirrored(0, [&] {
+        c.at(22, -72, 0.92, frame * 17 - 14, [&] {
+            c.paint(path("M0 0Q20-44 50-46Q72-30 76 2Q64-8 56 10Q44-2 34 16Q20 4 0 14z"), pal::purple);
+            c.stroke(path("M50-44L56 8M50-44L34 14"), pal::plum, 2);
+        });
+    });
+}
+
 void drawFlying(Canvas& c, double tilt, int frame) {
     c.rotated(tilt, middle, [&] {
-        c.mirrored(0, [&] {
-            c.at(22, -72, 0.92, frame * 17 - 14, [&] {
-                c.paint(path("M0 0Q20-44 50-46Q72-30 76 2Q64-8 56 10Q44-2 34 16Q20 4 0 14z"), pal::purple);
-                c.stroke(path("M50-44L56 8M50-44L34 14"), pal::plum, 2);
-            });
-        });
+        drawWings(c, frame);
         c.at(0, 2 - frame * 3,
              [&] { drawAloft(c, {.mood = frame == 1 ? Laughing : Smug, .leftArm = 60, .rightArm = 60}); });
     });
@@ -149,13 +153,10 @@ void drawVanishing(Canvas& c, int frame) {
 }
 
 void drawTumbling(Canvas& c, int frame, bool winged) {
+    if (winged) drawWings(c, frame % 2 * 2);
     drawAloft(c, frame == 0 ? struck : DemonPose{Dazed, 125.0 - frame % 2 * 50, 75.0 + frame % 2 * 50, 0.9, false});
-    if (winged) {
-        drawTwinkleRing(c, middle, 84, 6, frame * 25, pal::purple);
-    } else {
-        c.paint(ellipse(20, -152, 9, 12), pal::pink, {.outline = 2});
-        drawTwinkleRing(c, {0, -125}, 46, 4, frame * 30);
-    }
+    c.paint(ellipse(12, -152, 9, 12), pal::pink, {.outline = 2});
+    drawTwinkleRing(c, {0, -130}, 52, 4, frame * 30 + 45);
 }
 
 const Chapter demonActs([](Catalogue& art) {
@@ -164,7 +165,7 @@ const Chapter demonActs([](Catalogue& art) {
     };
     frames("demon", 2, [](Canvas& c, int frame) {
         drawStanding(c, frame == 0 ? DemonPose{} : laughing);
-        drawTwinkle(c, frame == 0 ? Point{-76, -106} : Point{72, -150}, 9);
+        fx::sparkle(c, frame == 0 ? -76 : 72, frame == 0 ? -106 : -150, 10, pal::yellow);
     });
     frames("open_stage/demon_rebirth", 8, drawRebirth);
 
@@ -176,7 +177,7 @@ const Chapter demonActs([](Catalogue& art) {
     actor.add(art, "Story/stage05/demon_barrier_reflect", [](Canvas& c) {
         drawAloft(c, laughing);
         drawBarrier(c, 1, 0, pal::yellow);
-        drawTwinkle(c, {0, -16}, 24, pal::white);
+        fx::sparkle(c, 0, -18, 24);
     });
     frames("stage07/demon_hand", 2, [](Canvas& c, int frame) { drawSpell(c, frame, false); });
     frames("stage07/demon_barrier_hand", 2, [](Canvas& c, int frame) { drawSpell(c, frame, true); });

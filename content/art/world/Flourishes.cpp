@@ -2,14 +2,10 @@
 
 namespace quorravel::art {
 
-void drawTwinkle(Canvas& c, Point at, double radius, Color color) {
-    c.glow(at.x, at.y, radius * 1.2, color.alpha(0.45));
-    c.fill(star(at.x, at.y, radius, radius * 0.28, 4), color.lighter(0.4));
-}
-
 void drawTwinkleRing(Canvas& c, Point centre, double radius, int count, double turn, Color color) {
     for (int i = 0; i < count; ++i) {
-        drawTwinkle(c, centre + polar(radius * (i % 2 ? 0.82 : 1), turn + 360.0 * i / count), 4 + i % 3 * 2, color);
+        const Point place = centre + polar(radius * (i % 2 ? 0.82 : 1), turn + 360.0 * i / count);
+        fx::sparkle(c, place.x, place.y, 5 + i % 3 * 2, color);
     }
 }
 
@@ -24,12 +20,9 @@ void drawSmokeRing(Canvas& c, Point centre, double radius, double age, Color col
 }
 
 void drawFlame(Canvas& c, Point base, double height, Color outer, Color inner) {
-    const Shape flame = path("M0 0C-42 0-40-38-20-58Q-18-46-11-44Q-16-76 6-100Q6-76 22-58C42-34 38 0 0 0z");
     c.glow(base.x, base.y - height * 0.4, height * 1.1, outer.alpha(0.4));
-    c.at(base.x, base.y, height / 100, [&] {
-        c.fill(flame, outer);
-        c.fill(flame.scaled(0.58).flipped().moved(0, -3), inner);
-    });
+    c.fill(fx::flame(base.x, base.y, height), outer);
+    c.fill(fx::flame(base.x, base.y - height * 0.03, height * 0.58), inner);
 }
 
 void FrameFormat::add(Catalogue& art, const std::string& name, const Painter& painter) const {

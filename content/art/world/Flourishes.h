@@ -1,16 +1,15 @@
 #pragma once
 
-#include "Art.h"
+#include "creatures/Effects.h"
 
 // Small effects that the characters and the story share.
 namespace quorravel::art {
 
-void drawTwinkle(Canvas& c, Point at, double radius, Color color = pal::yellow);
 // `count` twinkles, unevenly spaced round a circle.
 void drawTwinkleRing(Canvas& c, Point centre, double radius, int count, double turn, Color color = pal::yellow);
 // A ring of smoke that spreads and thins as `age` runs from 0 to 1.
 void drawSmokeRing(Canvas& c, Point centre, double radius, double age, Color color = pal::cream);
-// A flame standing on `base`.
+// A flame standing on `base`, without an outline and in a pool of its own light.
 void drawFlame(Canvas& c, Point base, double height, Color outer = pal::orange, Color inner = pal::yellow);
 
 // The sheet, size and drawing origin that a family of pictures has in common. Names are given without ".png".

@@ -1,4 +1,5 @@
 // The hero and the partners as they appear on the board.
+#include "creatures/Treasure.h"
 #include "world/Flourishes.h"
 #include "world/Heroes.h"
 
@@ -8,31 +9,25 @@ namespace {
 constexpr FrameFormat figure{Sheet::Character, 80, 96, {40, 90}};
 constexpr FrameFormat birth{Sheet::Character, 104, 112, {52, 98}};
 
-Shape coffinShape() {
-    return polygon({{-15, -80}, {15, -80}, {27, -56}, {17, 0}, {-17, 0}, {-27, -56}}, 4);
-}
-
-void drawCoffinLid(Canvas& c) {
-    c.paint(coffinShape(), pal::wood);
-    c.stroke(coffinShape().scaled(0.78, {0, -42}), pal::brown, 2);
-    c.flat(star(0, -50, 13, 4.5, 4), pal::gold, 1.6);
-}
-
-// The coffin rattles, its lid slides off, it goes up in smoke and the partner jumps for joy.
+// The coffin rattles, its lid swings open, it goes up in smoke and the partner jumps for joy.
 void drawBirth(Canvas& c, int id, int frame) {
     if (frame < 3) {
-        c.rotated(frame == 0 ? -7 : frame == 1 ? 0 : 7, {0, -20}, [&] { drawCoffinLid(c); });
+        c.at(0, -42, 0.88, (frame - 1) * 7, [&] { drawCoffin(c, true); });
         if (frame == 2) drawTwinkleRing(c, {0, -44}, 42, 5, 10);
     } else if (frame < 5) {
-        c.flat(coffinShape(), pal::brown);
-        c.fill(coffinShape().scaled(0.84, {0, -42}), pal::wine.darker(0.4));
-        c.at(0, -5, 0.85, [&] { drawHero(c, id, {.leftArm = 5, .rightArm = 5}); });
-        c.at(frame == 3 ? 10 : 24, 2, frame == 3 ? 1 : 0.7, frame == 3 ? 6 : 8, [&] { drawCoffinLid(c); });
+        c.at(0, -42, 0.88, [&] {
+            drawCoffin(c);
+            c.fill(polygon({{-18, -40}, {18, -40}, {34, -19}, {24, 41}, {-24, 41}, {-34, -19}}, 3),
+                   pal::wine.darker(0.4));
+        });
+        c.at(0, -6, 0.85, [&] { drawHero(c, id, {.leftArm = 5, .rightArm = 5}); });
+        c.stretched(frame == 3 ? 0.65 : 0.25, 1, {frame == 3 ? 40 : 46, 0},
+                    [&] { c.at(0, -42, 0.88, [&] { drawCoffin(c, true); }); });
     } else {
         constexpr double lifts[] = {0, 5, 9, 4, 0};
         const double arms = frame == 9 ? 40 : 135;
         drawHeroOnGround(c, id, {.leftArm = arms, .rightArm = arms, .mood = Mood::Happy}, lifts[frame - 5]);
-        if (frame < 7) drawSmokeRing(c, {0, -40}, 50, frame == 5 ? 0.25 : 0.8);
+        if (frame < 7) drawSmokeRing(c, {0, -40}, 50, frame == 5 ? 0.15 : 0.6);
         if (frame >= 7) drawTwinkleRing(c, {0, -42}, 42, 13 - frame, frame * 25);
     }
 }

@@ -1,0 +1,184 @@
+// The throne room, where the title and the stories play. It is three layers, so that it fits a screen of any height:
+//   Story/backdrop.png            the hall's floor and the night outside; stands on the bottom edge, behind the rest
+//   Story/demon_castle_upper.png  the throne and its wall, hanging from the top; the night shows through its windows
+//   Story/demon_castle_lower.png  the landing where the hero stops, above the banner
+#include "world/Scenery.h"
+
+namespace quorravel::art {
+namespace {
+
+constexpr int roomWidth = 852;
+constexpr double half = roomWidth / 2.0;
+constexpr double carpetWidth = 180;
+constexpr Color wallStone = rgb(0x54467f);
+constexpr Color floorStone = rgb(0x463c70);
+constexpr Color carpet = rgb(0xa82a4a);
+constexpr Color spiritFire = rgb(0x6fd8ff);
+
+constexpr FrameFormat backdrop{Sheet::File, roomWidth, 1400, {half, 0}};
+constexpr FrameFormat upper{Sheet::File, roomWidth, 590, {half, 0}};
+constexpr FrameFormat lower{Sheet::File, roomWidth, 130, {half, 0}};
+constexpr FrameFormat candles{Sheet::File, 700, 460, {350, 0}};
+constexpr FrameFormat vision{Sheet::File, roomWidth, 600, {half, 0}};
+
+// The candlesticks on the right, by their feet; the left ones are their reflection.
+constexpr Point outerCandles{252, 452};
+constexpr Point innerCandles{168, 384};
+
+Shape across(double top, double height) {
+    return rect(-half, top, roomWidth, height);
+}
+
+void drawNight(Canvas& c, double horizon) {
+    c.fill(across(0, horizon),
+           linear({0, 0}, {0, horizon}, {rgb(0x272a72), rgb(0x4d3a9c), rgb(0x9a4cae), rgb(0xf58a9c)}));
+    drawStars(c, {-half, 0, roomWidth, horizon - 60}, 220);
+    c.glow(-170, horizon - 140, 90, pal::cream.alpha(0.5));
+    c.fill(circle(-170, horizon - 140, 30), pal::cream);
+    c.fill(circle(-178, horizon - 148, 6) + circle(-160, horizon - 130, 8), pal::sand.alpha(0.6));
+    for (int peak = -5; peak <= 5; ++peak) {
+        c.fill(polygon({{-75, 0}, {0, -52 - (peak + 5) * 17 % 36}, {75, 0}}, 4).moved(peak * 92, horizon + 2),
+               pal::plum.darker(0.15));
+    }
+}
+
+void drawSteps(Canvas& c, double top, int count, double depth) {
+    for (int step = 0; step < count; ++step) {
+        const double y = top + step * depth;
+        drawMasonry(c, across(y, depth), wallStone.lighter(0.1 - step * 0.03), 142, depth);
+    }
+    drawCarpet(c, {-carpetWidth / 2, top, carpetWidth, count * depth}, carpet);
+    for (int step = 0; step < count; ++step) {
+        c.fill(across(top + step * depth, depth * 0.5), pal::ink.alpha(0.4));
+        c.fill(across(top + step * depth - 1, 2), pal::cream.alpha(0.22));
+    }
+}
+
+void drawBackdrop(Canvas& c) {
+    constexpr double horizon =
+        545;  // Above the throne's steps on the tallest screen, below its windows on the shortest.
+    drawNight(c, horizon);
+    drawMasonry(c, across(horizon, 1400 - horizon), floorStone, 106.5, 62);
+    drawCarpet(c, {-carpetWidth / 2, horizon, carpetWidth, 1400 - horizon}, carpet);
+    drawSteps(c, 1300, 4, 25);
+    c.fill(across(horizon, 1400 - horizon), linear({-half, 0}, {half, 0},
+                                                   {pal::ink.alpha(0.8), pal::ink.alpha(0.15), pal::ink.alpha(0),
+                                                    pal::ink.alpha(0.15), pal::ink.alpha(0.8)}));
+    c.fill(across(horizon, 400), linear({0, horizon}, {0, horizon + 400}, {pal::ink.alpha(0.6), pal::ink.alpha(0)}));
+    c.fill(across(1300, 100), linear({0, 1300}, {0, 1400}, {pal::ink.alpha(0.1), pal::ink.alpha(0.7)}));
+    c.mirrored(0, [&] {
+        for (const double y : {965, 1125}) {
+            c.glow(255, y - 30, 150, pal::orange.alpha(0.22));
+            c.at(255, y, 1.45, [&] { drawBrazier(c, pal::orange); });
+        }
+    });
+}
+
+void drawLanding(Canvas& c) {
+    c.mirrored(0, [&] {
+        c.fill(rect(120, 118, half, 12), pal::ink.alpha(0.4));
+        for (double x = 178; x < half + 20; x += 34) {
+            c.paint(fx::both("M0 0H6Q3 10 9 24Q11 34 5 42H0z").moved(x, 74), wallStone.lighter(0.15), {.outline = 2.4});
+        }
+        c.paint(rect(140, 62, half, 14, 4), wallStone.lighter(0.3));
+        c.paint(rect(140, 112, half, 12, 3), wallStone.lighter(0.1));
+        c.paint(rect(114, 58, 42, 67, 3), wallStone.lighter(0.2));
+        c.paint(rect(109, 50, 52, 13, 4), wallStone.lighter(0.35));
+        c.glow(135, 32, 32, spiritFire.alpha(0.6));
+        c.paint(circle(135, 33, 16), spiritFire);
+    });
+}
+
+void drawCandlestick(Canvas& c, Point foot) {
+    c.at(foot.x, foot.y, [&] {
+        c.fill(ellipse(0, 0, 22, 6), pal::black.alpha(0.3));
+        c.cord(path("M0-4V-78M-22-68Q-22-48 0-48T22-68"), pal::gold.darker(0.15), 4.5, 2.4);
+        c.paint(path("M-15 0Q0-20 15 0z"), pal::gold.darker(0.15), {.outline = 2.4});
+        for (const int arm : {-1, 0, 1}) c.flat(box(arm * 22, arm ? -76 : -88, 8, 18, 2), pal::cream, 2);
+    });
+}
+
+void drawCandleFlames(Canvas& c, Point foot) {
+    c.glow(foot.x, foot.y - 92, 85, spiritFire.alpha(0.22));
+    for (const int arm : {-1, 0, 1}) drawFlame(c, foot + Point{arm * 22, arm ? -86 : -98}, 22, spiritFire, pal::white);
+}
+
+void drawWindow(Canvas& c, double x) {
+    c.paint(archway(x, 272, 108, 200), wallStone.lighter(0.25));
+    const Shape pane = archway(x, 262, 84, 174);
+    c.stroke(pane, pal::ink, 5);
+    c.erase(pane);
+    c.clipped(pane, [&] { c.stroke(path("M0 80V270M-50 160H50M-50 212H50").moved(x, 0), pal::ink, 4); });
+    c.paint(box(x, 272, 120, 12, 3), wallStone.lighter(0.3));
+}
+
+void drawPillar(Canvas& c, double x) {
+    drawWall(c, rect(x - 30, -4, 60, 350), wallStone.lighter(0.18), 60, 44);
+    c.paint(rect(x - 38, 330, 76, 26, 4), wallStone.lighter(0.25));
+    c.paint(fx::both("M0 76H22V236L0 214z").moved(x, 0), carpet, {.shine = 0.4});
+    c.flat(fx::both("M0 136Q8 136 9 130Q15 126 13 114Q22 130 13 140Q13 156 0 158z").moved(x, 0), pal::gold, 1.5);
+    c.flat(box(x, 76, 58, 6, 3), pal::gold, 2);
+}
+
+void drawThroneWall(Canvas& c) {
+    drawMasonry(c, across(0, 336), wallStone, 71, 34);
+    c.fill(across(0, 336), linear({0, 0}, {0, 336}, {pal::ink.alpha(0.65), pal::ink.alpha(0.1), pal::ink.alpha(0.3)}));
+    drawMasonry(c, across(336, 140), floorStone.lighter(0.1), 106.5, 35);
+    c.fill(across(334, 40), linear({0, 334}, {0, 374}, {pal::ink.alpha(0.7), pal::ink.alpha(0)}));
+    drawCarpet(c, {-carpetWidth / 2, 338, carpetWidth, 138}, carpet);
+    drawSteps(c, 476, 3, 22);
+    c.fill(across(542, 48), linear({0, 542}, {0, 590}, {pal::ink.alpha(0.85), pal::ink.alpha(0)}));
+
+    c.flat(archway(0, 336, 208, 300), linear({0, 40}, {0, 336}, {pal::ink, pal::plum}), 5, wallStone.lighter(0.25));
+    c.glow(0, 240, 150, pal::purple.alpha(0.45));
+    c.mirrored(0, [&] {
+        drawWindow(c, 176);
+        drawWindow(c, 384);
+        drawPillar(c, 280);
+        c.paint(path("M-2-4H128Q124 58 62 66Q14 62-2 22z"), carpet.darker(0.1), {.shine = 0.3});
+        c.stroke(path("M2 20Q18 56 62 59Q116 52 121-2"), pal::gold, 3);
+        c.stroke(path("M24 6Q60 52 100 6"), carpet.darker(0.35), 3);
+        for (const Point foot : {innerCandles, outerCandles}) {
+            drawCandlestick(c, foot);
+            drawCandleFlames(c, foot);
+        }
+    });
+    c.at(0, 346, [&] { drawThrone(c); });
+}
+
+// A glimpse of the room across the castle map, with the demon lord 50 below its middle.
+void drawVision(Canvas& c) {
+    c.fill(across(0, 600),
+           linear({0, 0}, {0, 600},
+                  {pal::ink.alpha(0), pal::ink, pal::ink, pal::ink, pal::ink, pal::ink, pal::ink, pal::ink.alpha(0)}));
+    c.clipped(across(50, 500), [&] {
+        c.at(0, 50, [&] {
+            drawNight(c, 290);
+            c.faded(1, [&] { drawThroneWall(c); });
+        });
+    });
+    for (const double y : {50, 550}) {
+        c.flat(box(0, y, roomWidth, 7), pal::gold);
+        c.paint(star(0, y, 20, 9, 4, 2), pal::gold);
+    }
+}
+
+const Chapter throneRoom([](Catalogue& art) {
+    backdrop.add(art, "Story/backdrop", drawBackdrop);
+    upper.add(art, "Story/demon_castle_upper", drawThroneWall);
+    lower.add(art, "Story/demon_castle_lower", drawLanding);
+    // Laid over the darkened room in the opening: first the outer candles catch, then all.
+    candles.addFrames(art, "Story/opening/castle_candle", 2, [](Canvas& c, int frame) {
+        c.mirrored(0, [&] {
+            for (int stick = 0; stick <= frame; ++stick) {
+                const Point foot = stick == 0 ? outerCandles : innerCandles;
+                drawCandlestick(c, foot);
+                drawCandleFlames(c, foot);
+            }
+        });
+    });
+    vision.add(art, "Story/open_stage/bg_select_castle", drawVision);
+});
+
+}  // namespace
+}  // namespace quorravel::art
