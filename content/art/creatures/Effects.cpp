@@ -41,6 +41,14 @@ void sparkle(Canvas& c, double x, double y, double radius, Color color) {
     c.fill(twinkle(x, y, radius * 0.55), pal::white);
 }
 
+void smoke(Canvas& c, double progress, double reach, Color color) {
+    const double size = reach * (0.36 - 0.22 * progress);
+    c.faded(1 - 0.55 * progress, [&] {
+        around(c, 7, reach * (0.45 + 0.38 * progress), progress * 25,
+               [&] { c.paint(cloud(0, 0, size, size, 6), color, {.outline = 1.5, .ink = color.darker(0.4)}); });
+    });
+}
+
 void around(Canvas& c, int count, double radius, double degrees, const Canvas::Drawing& drawing) {
     for (int i = 0; i < count; ++i) {
         const Point place = polar(radius, degrees + 360.0 * i / count);

@@ -15,6 +15,8 @@ Shape twinkle(double x, double y, double radius);
 
 void fire(Canvas& c, double x, double y, double height, Color color = pal::orange);
 void sparkle(Canvas& c, double x, double y, double radius, Color color = pal::white);
+// A ring of smoke round the origin that widens and thins as `progress` runs from 0 to 1.
+void smoke(Canvas& c, double progress, double reach, Color color);
 // Draws `count` times round the origin, the first time `degrees` from the right.
 void around(Canvas& c, int count, double radius, double degrees, const Canvas::Drawing& drawing);
 // Sparkles that fly out from the origin and shrink as `progress` runs from 0 to 1.

@@ -19,7 +19,7 @@ void unicorn(Canvas& c, double flourish) {
         c.paint(capsule(hip, knee, 9, 6) + capsule(knee, hoof, 6, 6.5), color, {.shine = 0});
         c.paint(box(hoof.x, hoof.y + 2, 14, 10, 4), pal::gold, {.outline = 2.5});
     };
-    c.rotated(10 * flourish, {30, 60}, [&] {
+    c.at(0, 4 * flourish, 1 - 0.07 * flourish, 8 * flourish, [&] {
         c.flat(path("M38 20Q52-6 66 10Q74 28 62 42Q62 50 68 54Q42 54 48 28Z"),
                linear({50, 5}, {60, 55}, {pal::pink, pal::purple, pal::sky}));
         leg({18, 38}, {16, 52}, {14, 63}, pal::steel);
@@ -38,7 +38,7 @@ void unicorn(Canvas& c, double flourish) {
         c.stroke(path("M-18-24l5-3M-53-8v2M-50 3q6 3 11-1"), pal::ink, 2.2);
         c.fill(ellipse(-15, -5, 6, 3.5), pal::pink.alpha(0.7));
         c.fill(star(26, 27, 8, 4), pal::gold);
-        fx::sparkle(c, -48, -62, 3 + 11 * flourish, pal::yellow);
+        fx::sparkle(c, -48, -62, 3 + 8 * flourish, pal::yellow);
     });
 }
 
@@ -106,7 +106,7 @@ void phoenix(Canvas& c, double flourish) {
     fx::fire(c, 0, -34, 36, pal::gold);
     c.paint(ellipse(0, 10, 19, 24) + circle(0, -23, 20), pal::red);
     c.fill(both("M0-4H11Q16 12 8 16L6 13Q4 22 0 26Z"), pal::yellow);
-    for (const int x : {-10, 10}) brightEye(c, x, -25, 6, pal::gold);
+    for (const int x : {-10, 10}) brightEye(c, x, -25, 6, pal::navy);
     c.paint(both("M0-22L7-16L0-6Z"), pal::gold, {.outline = 2});
 }
 
