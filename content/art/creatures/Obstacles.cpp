@@ -127,6 +127,8 @@ struct Obstacle {
 };
 
 constexpr const char* cracks = "M12-40L6-24L18-14L12 0M-40 10L-24 8L-16 20M40 14L28 20";
+constexpr const char* splinters =
+    "M-26-22L-12-16L-10-6L0-2L10-14L9-22L20-30M0-2L14 4L18 0L30 10M0-2L-6 10L-16 10L-24 22";
 constexpr const char* facets = "M-40 6L-14-2L0-40M-14-2L20 10L40-12M20 10L28 40";
 constexpr const char* bricks = "M-40-14H40M-40 14H40M0-40V-14M-20-14V14M20-14V14M0 14V40";
 
@@ -152,7 +154,7 @@ const Obstacle obstacles[] = {
     {Hatching, 6, 0, gravestone},
     {Crumbling, 6, 0, [](Canvas& c) { block(c, pal::stone, bricks); }},
     {Crumbling, 6, 1, [](Canvas& c) { block(c, rgb(0xb8626a), bricks); }},
-    {Hiding, 7, 0, [](Canvas& c) { crate(c, pal::plum, pal::gold); }},
+    {Hiding, 7, 0, [](Canvas& c) { crate(c, pal::plum, pal::teal); }},
     {Solid, 7, 0, [](Canvas& c) { diamond(c, pal::purple, pal::ice); }},
     {Hatching, 7, 0, [](Canvas& c) { egg(c, pal::purple, pal::teal, pal::slate); }},
 };
@@ -170,7 +172,7 @@ const Chapter obstacleFrames([](Catalogue& art) {
                 c.tinted(pal::white.alpha(0.5 - 0.3 * frame), [&] {
                     c.at(45, 45, 0.93, 8 * frame - 4, [&] {
                         obstacle.draw(c);
-                        c.stroke(star(0, -4, 24 + 8 * frame, 5, 5), pal::ink, 2);
+                        c.stroke(path(splinters).scaled(0.8 + 0.3 * frame), pal::ink, 2.5);
                     });
                 });
             });

@@ -50,7 +50,7 @@ void addAnimation(Catalogue& art, Sheet sheet, const std::string& stem, int fram
 // The bubble bursts, and its prize floats up and fades.
 void addCollection(Catalogue& art, const std::string& stem, int frames, Color color, const Painter& prize) {
     addAnimation(art, Sheet::Item, "Item/Effect/" + stem, frames, {cell + 10, tall}, [=](Canvas& c, double progress) {
-        if (progress < 0.3) c.stroke(circle(0, 0, 40 + 30 * progress), color.lighter(0.6), 5 - 14 * progress);
+        if (progress < 0.3) c.stroke(circle(0, 0, 39 + 18 * progress), color.lighter(0.6), 5 - 14 * progress);
         c.at(0, -56 * progress * (2 - progress), [&] {
             c.faded(std::min(1.0, 3.35 - 3 * progress), [&] {
                 c.glow(0, 0, 46, color.lighter(0.4));
@@ -67,8 +67,8 @@ void drawCoinShower(Canvas& c, double progress, int coins, double height) {
         for (int coin = 0; coin < coins; ++coin) {
             const double lean = coin * 2.0 / (coins - 1) - 1;
             const double time = 0.12 + 0.8 * progress;
-            const double rise = height * (coin % 2 == 0 ? 0.65 : 1) * 4 * time * (1 - time);
-            c.at(lean * 44 * time, 16 - rise, 0.28, lean * 30 * progress,
+            const double rise = height * (coin % 2 == 0 ? 0.8 : 1) * (1 - 0.4 * lean * lean) * 4 * time * (1 - time);
+            c.at(lean * 48 * time, 16 - rise, 0.28, lean * 30 * progress,
                  [&] { c.stretched(0.7 + polar(0.3, progress * 540 + coin * 110).x, 1, {}, [&] { drawCoin(c); }); });
         }
     });

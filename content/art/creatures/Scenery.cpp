@@ -26,7 +26,13 @@ void mushroom(Canvas& c, Color color) {
     soft(c, both("M0-14Q13-13 14 0H0Z"), color);
 }
 
-void frond(Canvas& c, Color color) {
+void coral(Canvas& c, Color color) {
+    const Shape branches = path("M0 13V-14M0 6Q-12 4-11-8M0 1Q11 0 11-11M-9 1l-7-1M9-2l7 1");
+    c.stroke(branches, color.darker(0.45), 7);
+    c.stroke(branches, color, 4);
+}
+
+void sapling(Canvas& c, Color color) {
     soft(c, both("M0-20L6-11L3-10L10-3L4-3L12 6L2 5V14H0Z"), color);
 }
 
@@ -71,7 +77,8 @@ void candle(Canvas& c, Color color) {
 }
 
 void sigil(Canvas& c, Color color) {
-    c.stroke(circle(0, 0, 15) + star(0, 0, 15, 6, 4), color, 1.6);
+    c.glow(0, 0, 18, color.alpha(0.35));
+    c.stroke(circle(0, 0, 15) + star(0, 0, 13, 5), color, 1.6);
 }
 
 void starlet(Canvas& c, Color color) {
@@ -85,10 +92,10 @@ struct Patch {
 
 constexpr Patch patches[][3] = {
     {{flower, pal::white}, {flower, pal::pink}, {grass, pal::lime}},
-    {{mushroom, pal::orange}, {frond, pal::green}, {mushroom, pal::sky}},
+    {{mushroom, pal::orange}, {sapling, pal::green}, {mushroom, pal::sky}},
     {{bone, pal::cream}, {pebble, pal::sand}, {grass, pal::wood}},
-    {{starfish, pal::orange}, {shell, pal::cream}, {frond, pal::teal}},
-    {{snowflake, pal::white}, {crystal, pal::ice}, {frond, pal::teal.lighter(0.5)}},
+    {{starfish, pal::orange}, {shell, pal::cream}, {coral, pal::pink}},
+    {{snowflake, pal::white}, {crystal, pal::ice}, {sapling, pal::teal.lighter(0.5)}},
     {{fissure, pal::orange}, {pebble, pal::slate}, {crystal, pal::red}},
     {{candle, pal::gold}, {bone, pal::steel}, {sigil, pal::pink}},
     {{starlet, pal::yellow}, {crystal, pal::purple}, {sigil, pal::sky}},

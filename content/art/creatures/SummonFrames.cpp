@@ -123,7 +123,7 @@ void addWall(Catalogue& art) {
     addFrames(art, "summon_02", 6, wallWidth, wallHeight, [](Canvas& c, int frame) {
         const auto rising = [&](int fromMiddle, const Canvas::Drawing& stone) {
             const int delay = std::max(0, std::abs(fromMiddle) + 1 - frame);
-            c.at(0, delay * 16, stone);
+            if (delay <= 2) c.at(0, delay * 16, stone);
             if (delay == 1 || delay == 2) c.fill(fx::cloud(0, 27, 36, 12, 9), pal::sand.alpha(0.85));
         };
         drawWall(c, rising, false);

@@ -95,7 +95,7 @@ void phoenix(Canvas& c, double flourish) {
     const auto blaze = [](Point from, Point to) { return linear(from, to, {pal::red, pal::orange, pal::yellow}); };
     c.flat(both("M0 20Q16 44 44 44Q40 60 20 54L10 46Q14 62 0 72Z"), blaze({0, 25}, {0, 70}));
     c.mirrored(0, [&] {
-        c.rotated(26 - 30 * flourish, {10, 0}, [&] {
+        c.at(0, 0, 0.9, 18 - 24 * flourish, [&] {
             const Shape wing =
                 path("M8-6Q34-14 40-40Q46-56 62-62Q68-44 60-32L68-33Q68-16 54-8L61-5Q54 8 40 8L43 15Q24 24 8 18Z");
             c.flat(wing, blaze({14, 10}, {66, -40}));

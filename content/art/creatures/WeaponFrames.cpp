@@ -21,12 +21,12 @@ void addFlight(Catalogue& art, const std::string& stem, const Painter& weapon) {
     for (const auto& [side, degrees] : sides) {
         art.add(Sheet::Weapon, stem + "_break_" + side + ".png", 88, 88, [weapon, turn = degrees](Canvas& c) {
             c.at(44, 44, flyingScale, turn, [&] {
-                c.fill(star(-8, 0, 30, 12, 7), pal::yellow);
-                c.fill(star(-8, 0, 17, 8, 7), pal::white);
+                c.fill(star(-14, 0, 20, 8, 7), pal::yellow);
+                c.fill(star(-14, 0, 11, 5, 7), pal::white);
                 for (const int half : {-1, 1}) {
                     const Shape piece = polygon(
                         {{-60, 0}, {-8, -4}, {-2, 4}, {4, -4}, {10, 2}, {60, 0}, {60, 60 * half}, {-60, 60 * half}});
-                    c.at(4, 11 * half, 1, -28 * half, [&] { c.clipped(piece, [&] { weapon(c); }); });
+                    c.at(4, 17 * half, 0.9, -20 * half, [&] { c.clipped(piece, [&] { weapon(c); }); });
                 }
                 c.flat(path("M30-6l10 2l-7 7zM48 8l8 4l-8 4zM46-16l7-4v8z"), pal::steel, 2);
             });

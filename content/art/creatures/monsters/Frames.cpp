@@ -17,8 +17,8 @@ struct Pose {
 constexpr Pose poses[] = {
     {"idle_00", Mood::Calm, 0, {0.98, 0.995}, pal::clear},
     {"idle_01", Mood::Calm, 1, {1.0, 0.965}, pal::clear},
-    {"damage_00", Mood::Hurt, 1, {1.0, 0.9}, pal::white.alpha(0.45)},
-    {"damage_01", Mood::Hurt, 0, {0.94, 0.99}, pal::red.alpha(0.25)},
+    {"damage_00", Mood::Hurt, 1, {1.0, 0.9}, pal::white.alpha(0.28)},
+    {"damage_01", Mood::Hurt, 0, {0.94, 0.99}, pal::red.alpha(0.16)},
     {"dead", Mood::Dead, 0, {1.0, 0.78}, pal::slate.alpha(0.3)},
 };
 

@@ -30,7 +30,7 @@ void flipped(Canvas& c, const Look& look) {
 void addMonster(Catalogue& art, int id, Body body, Color common, Color tough);
 void addBoss(Catalogue& art, const std::string& key, Body body, Color color);
 
-// Features follow the mood. Eyes come in pairs, `gap` to each side of x = 0; a gap of 0 makes one eye.
+// Features follow the mood. Eyes come in pairs, `gap` to each side of x = 0.
 void beadyEyes(Canvas& c, const Look& look, double y, double gap, double radius);
 void glaringEyes(Canvas& c, const Look& look, double y, double gap, double radius, Color iris = pal::ink);
 void glowingEyes(Canvas& c, const Look& look, double y, double gap, double radius, Color light = pal::yellow);

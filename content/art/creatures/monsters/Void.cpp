@@ -5,7 +5,11 @@ namespace {
 
 void loneEye(Canvas& c, const Look& look, double radius, Color iris) {
     c.flat(ellipse(0, 0, radius * 1.2, radius), pal::white, 2.5);
-    if (look.mood != Mood::Calm) return beadyEyes(c, look, 0, 0, radius * 0.7);
+    if (look.mood != Mood::Calm) {
+        const Shape shut =
+            path(look.mood == Mood::Hurt ? "M-8 1Q0-5 8 1M0-2V4M-5-1L-6 4M5-1L6 4" : "M-5-5L5 5M5-5L-5 5");
+        return c.stroke(shut.scaled(radius / 10), pal::ink, 1.2 + radius * 0.12);
+    }
     const double gaze = radius * 0.2 * (2 * look.beat - 1);
     c.paint(circle(gaze, 0, radius * 0.72), iris, {.outline = 1.2});
     c.fill(ellipse(gaze, 0, radius * 0.22, radius * 0.55), pal::ink);
