@@ -33,6 +33,12 @@ void waves(Canvas& c, int kind) {
     c.stroke(path("M-18 0q9 8 18 0q9 8 18 0"), pal::ice.alpha(0.6), 3);
 }
 
+void drawIslet(Canvas& c) {
+    c.paint(polygon({{-30, 0}, {30, 0}, {16, 16}, {2, 32}, {-18, 14}}, 3), pal::plum, {.outline = 2});
+    c.paint(ellipse(0, 0, 30, 7), pal::slate, {.outline = 2});
+    c.at(0, 1, 0.6, [&] { drawCrystals(c, pal::purple); });
+}
+
 constexpr Region regions[] = {
     {-60, -60, rgb(0x74b95a),
      [](Canvas& c, int k) {
@@ -66,7 +72,7 @@ constexpr Region regions[] = {
     {1500, 1900, rgb(0x52427c), [](Canvas& c, int k) { k % 3 ? drawDeadTree(c) : drawCrystals(c, pal::purple); }},
     {1915, 1960, rgb(0x1f1942),
      [](Canvas& c, int k) {
-         if (k % 7 == 0) drawCrystals(c, pal::pink);
+         if (k % 9 == 0) drawIslet(c);
      }},
 };
 constexpr const Region& sea = regions[3];
@@ -85,11 +91,15 @@ const Region& regionAt(Point place) {
     return *found;
 }
 
-void drawRegion(Canvas& c, const Region& region) {
+Shape landNorthOf(const Region& region) {
     Points border;
-    for (double x = -half - 12; x < half + 24; x += 12) border.push_back({x, -borderAt(region, x)});
+    for (double x = -half - 48; x < half + 60; x += 12) border.push_back({x, -borderAt(region, x)});
     Shape land = curve(border);
-    land.lineTo({half + 20, -mapHeight - 20}).lineTo({-half - 20, -mapHeight - 20}).close();
+    return land.lineTo({half + 48, -mapHeight - 20}).lineTo({-half - 48, -mapHeight - 20}).close();
+}
+
+void drawRegion(Canvas& c, const Region& region) {
+    const Shape land = landNorthOf(region);
     if (&region == &sea) {
         c.flat(land, region.color, 7, pal::white);
         c.clipped(land, [&] { c.stroke(land, pal::sky.alpha(0.55), 50); });
@@ -137,7 +147,7 @@ void drawRoads(Canvas& c) {
 
 bool isInTheWay(Point place) {
     if (std::abs(place.x) < 62 && place.y < roadEnd + 40) return true;
-    if (place.x < 0 && place.x > -250 && place.y > 90 && place.y < 280) return true;
+    if (place.x < 0 && place.x > -250 && place.y > 25 && place.y < 280) return true;
     return std::ranges::any_of(castles, [&](Point foot) {
         const Point offset = place - foot;
         const bool onItsRoad = place.x * foot.x > 0 && std::abs(place.x) < std::abs(foot.x) + 55 &&
@@ -148,7 +158,7 @@ bool isInTheWay(Point place) {
 
 void drawProps(Canvas& c) {
     Random random(2);
-    for (int row = mapHeight / 44; row >= 0; --row) {
+    for (int row = mapHeight / 44 - 2; row >= 0; --row) {
         for (double x = -half + row % 2 * 36; x < half + 30; x += 72) {
             const Point place{x + random.between(-16, 16), row * 44 + random.between(-9, 9)};
             const int kind = random.below(1000);
@@ -174,7 +184,11 @@ void drawMap(Canvas& c) {
     drawStars(c, {-half, -mapHeight, 2 * half, 270}, 130);
 
     const Shape spit = fx::cloud(castles[3].x, -castles[3].y + 22, 140, 92, 9) + ellipse(50, -872, 130, 42);
-    c.flat(spit, regions[2].color, 0);
+    c.clipped(landNorthOf(sea), [&] {
+        c.stroke(spit, pal::sky.alpha(0.55), 40);
+        c.stroke(spit, pal::white, 12);
+    });
+    c.fill(spit, regions[2].color);
     for (const int side : {-1, 1}) c.at(castles[3].x + side * 108, -castles[3].y + 26, [&] { drawPalm(c); });
     for (int stage = 0; stage < 7; ++stage) {
         c.fill(ellipse(castles[stage].x, -castles[stage].y - 18, 94, 36), pal::ink.alpha(0.14));

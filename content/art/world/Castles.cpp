@@ -61,8 +61,8 @@ void pyramid(Canvas& c) {
                  pal::sand.mix(pal::gold, 0.3), 20, 14);
     }
     c.paint(polygon({{-20, -112}, {0, -146}, {20, -112}}, 2), pal::gold);
-    c.flat(path("M-15-70Q0-84 15-70Q0-58-15-70z"), pal::white, 2);
-    c.flat(circle(0, -71, 4.5), pal::teal, 1.5);
+    c.flat(star(0, -70, 16, 10, 10), pal::orange, 2);
+    c.flat(circle(0, -70, 7), pal::yellow, 1.5);
     c.mirrored(0, [&] {
         c.paint(polygon({{68, 4}, {71, -58}, {78, -70}, {85, -58}, {88, 4}}, 1), pal::orange.lighter(0.2), trim);
     });
@@ -81,7 +81,9 @@ void lighthouseCave(Canvas& c) {
     c.flat(path("M-28 2C-30-54 30-54 28 2z"), linear({0, -40}, {0, 4}, {pal::ink, pal::ink, pal::teal}), 2);
     c.fill(path("M-19-30L-13-19-8-37zM6-38L12-22 18-31z"), pal::steel);
     c.paint(star(-50, -30, 14, 6.5, 5, 2).rotated(14, {-50, -30}), pal::orange, {.outline = 2});
-    c.cord(path("M56 0V-26M56-8Q44-10 45-22M56-12Q68-14 68-28"), pal::pink, 5, 2);
+    c.paint(fx::cloud(55, -20, 16, 13, 7) + polygon({{48, -3}, {55, -14}, {62, -3}}), pal::pink.lighter(0.3),
+            {.outline = 2});
+    c.stroke(path("M55-7V-28M53-8L45-24M57-8L65-24"), pal::pink.darker(0.2), 1.6);
 }
 
 void icePalace(Canvas& c) {

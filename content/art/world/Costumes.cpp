@@ -37,7 +37,7 @@ void hood(Canvas& c, Facing facing, const Shape& outside, const Shape& opening, 
 
 // He could not afford a helmet.
 void saucepan(Canvas& c, Facing facing) {
-    c.stretched(facing == Facing::Back ? -1 : 1, 1, {}, [&] {
+    c.stretched(facing == Facing::Left ? 1 : -1, 1, {}, [&] {
         c.rotated(-7, {}, [&] {
             c.paint(path("M-2-24Q-9-37 5-39Q15-39 17-31Q8-33 4-24z"), pal::red, fineLine);
             c.paint(capsule({18, -12}, {32, -15}, 2.2, 3.2), pal::brown, fineLine);
@@ -132,15 +132,16 @@ void crown(Canvas& c, Facing facing) {
 }
 
 void capeAndSwords(Canvas& c) {
-    c.paint(path("M-11-30H11Q17-18 18-8Q0-3-18-8Q-17-18-11-30z"), pal::red, fineLine);
-    c.at(2, -15, 1, -52, [&] {
+    c.paint(path("M-8-31H8Q13-20 15-8Q7-4 0-7Q-7-4-15-8Q-13-20-8-31z"), pal::red, fineLine);
+    c.at(-3, -17, 0.9, -62, [&] {
         for (const double fan : {-22, 22, 0}) {
             c.at(0, 4, 1, fan, [&] {
                 c.flat(box(0, -15, 4.5, 18), pal::steel, 1.5);
                 c.flat(box(0, -28, 3, 8, 1) + box(0, -24, 10, 3, 1.5), pal::gold, 1.5);
             });
         }
-        c.paint(polygon({{-8, -8}, {8, -8}, {5, 11}, {-5, 11}}, 3), pal::wood, fineLine);
+        c.paint(polygon({{-8, -8}, {8, -8}, {5, 11}, {-5, 11}}, 3), pal::sand, fineLine);
+        c.fill(box(0, -3, 15, 3), pal::brown);
     });
 }
 

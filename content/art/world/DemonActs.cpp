@@ -100,19 +100,21 @@ void drawRaisingBarrier(Canvas& c, int frame) {
 // The barrier cracks (stages 0 and 1) and flies apart (2 and 3).
 void drawShattering(Canvas& c, int stage) {
     drawAloft(c, struck, stage % 2 ? 4 : -4);
-    if (stage < 2) drawBarrier(c, 1, 0, stage == 0 ? pal::sky : pal::ice);
+    if (stage < 2) {
+        drawBarrier(c, 1, 0, stage == 0 ? pal::sky : pal::ice);
+        c.clipped(circle(middle.x, middle.y, barrierRadius), [&] {
+            for (int crack = 0; crack < 7; ++crack) {
+                c.at(0, -40, 0.6 + stage * 0.9, crack * 51 + 24,
+                     [&] { c.stroke(path("M0 0L4-20-3-36 5-56 1-80"), pal::white, 2); });
+            }
+        });
+        return;
+    }
     for (int i = 0; i < 10; ++i) {
-        if (stage < 2) {
-            c.at(0, -40, 0.7 + stage * 0.3, i * 36 + 8, [&] {
-                const double reach = i < 3 || i > 7 ? 1.5 : 0.6;
-                c.stroke(path("M0 0L6-20-4-36 7-56 1-72").stretched(1, reach), pal::white, 2.4);
-            });
-        } else {
-            const Point shard = middle + polar(stage == 2 ? 66 : 82, i * 36);
-            c.at(shard.x, shard.y, stage == 2 ? 1 : 0.55, i * 83 + stage * 40, [&] {
-                c.flat(polygon({{-13, 9}, {2, -18}, {14, 6}}), pal::ice.alpha(0.85), 1.5, pal::sky);
-            });
-        }
+        const Point shard = middle + polar(stage == 2 ? 66 : 82, i * 36);
+        c.at(shard.x, shard.y, stage == 2 ? 1 : 0.55, i * 83 + stage * 40, [&] {
+            c.flat(polygon({{-13, 9}, {2, -18}, {14, 6}}), pal::ice.alpha(0.85), 1.5, pal::sky);
+        });
     }
 }
 
@@ -156,7 +158,7 @@ void drawTumbling(Canvas& c, int frame, bool winged) {
     if (winged) drawWings(c, frame % 2 * 2);
     drawAloft(c, frame == 0 ? struck : DemonPose{Dazed, 125.0 - frame % 2 * 50, 75.0 + frame % 2 * 50, 0.9, false});
     c.paint(ellipse(12, -152, 9, 12), pal::pink, {.outline = 2});
-    drawTwinkleRing(c, {0, -130}, 52, 4, frame * 30 + 45);
+    drawTwinkleRing(c, middle, 84, 5, frame * 30);
 }
 
 const Chapter demonActs([](Catalogue& art) {

@@ -27,7 +27,7 @@ void drawFlame(Canvas& c, Point base, double height, Color outer, Color inner) {
 
 void FrameFormat::add(Catalogue& art, const std::string& name, const Painter& painter) const {
     art.add(sheet, name + ".png", width, height,
-            [painter, at = origin](Canvas& c) { c.at(at.x, at.y, [&] { painter(c); }); });
+            [painter, *this](Canvas& c) { c.at(origin.x, origin.y, scale, [&] { painter(c); }); });
 }
 
 void FrameFormat::addFrames(Catalogue& art, const std::string& stem, int count,

@@ -18,6 +18,7 @@ struct FrameFormat {
     int width;
     int height;
     Point origin;
+    double scale = 1;
 
     void add(Catalogue& art, const std::string& name, const Painter& painter) const;
     // The frames stem_00, stem_01 and so on.

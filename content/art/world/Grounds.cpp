@@ -18,7 +18,8 @@ struct Ground {
     void (*mark)(Canvas&, Color ground, int kind);
     // What lines the sides, mostly outside the field.
     void (*border)(Canvas&, int kind);
-    double flagstone = 0;  // The width of its paving stones, if it is paved.
+    double flagstone = 0;              // The width of its paving stones, if it is paved.
+    void (*inlay)(Canvas&) = nullptr;  // What lies along its middle.
 };
 
 void grass(Canvas& c, Color ground, int kind) {
@@ -65,6 +66,23 @@ void starlight(Canvas& c, Color ground, int kind) {
     c.fill(kind % 4 == 0 ? fx::twinkle(0, 0, 6) : circle(0, 0, 1.4), ground.mix(pal::ice, 0.25 + kind % 3 * 0.12));
 }
 
+void runner(Canvas& c, Color color) {
+    c.faded(0.6, [&] { drawCarpet(c, {-135, 0, 270, pieceHeight}, color); });
+}
+
+void starChart(Canvas& c) {
+    const Color brass = pal::gold.alpha(0.13);
+    c.stroke(circle(0, 135, 122) + circle(0, 135, 108), brass, 3);
+    c.fill(star(0, 135, 104, 26, 4) + star(0, 135, 70, 24, 4).rotated(45, {0, 135}), brass.alpha(0.09));
+}
+
+void nebula(Canvas& c) {
+    for (const int shift : {-pieceHeight, 0, pieceHeight}) {
+        c.glow(-150, 70 + shift, 190, pal::purple.alpha(0.17));
+        c.glow(170, 200 + shift, 170, pal::blue.alpha(0.15));
+    }
+}
+
 void hedgerow(Canvas& c, int kind) {
     drawTree(c, kind % 3 ? pal::green : pal::lime.darker(0.1));
 }
@@ -85,13 +103,16 @@ constexpr Ground stageGrounds[] = {
      [](Canvas& c, int k) { k % 5 == 1 ? drawCrystals(c, pal::sky) : drawPine(c, pal::forest, true); }},
     {rgb(0x4c2d35), embers,
      [](Canvas& c, int k) { k % 3 == 1 ? drawFlame(c, {}, 40) : drawRock(c, pal::wine.greyed(0.5)); }},
-    {rgb(0x41476a), cracks, [](Canvas& c, int k) { torches(c, k, pal::sky); }, 90},
+    {rgb(0x41476a), cracks, [](Canvas& c, int k) { torches(c, k, pal::sky); }, 90,
+     [](Canvas& c) { runner(c, pal::teal.darker(0.6)); }},
     {rgb(0x2b1f4e), starlight,
-     [](Canvas& c, int k) { k % 2 ? drawCrystals(c, pal::purple) : drawBrokenColumn(c, pal::slate); }},
+     [](Canvas& c, int k) { k % 2 ? drawCrystals(c, pal::purple) : drawBrokenColumn(c, pal::slate); }, 0, nebula},
 };
 constexpr Ground towerFoot{rgb(0x2a4c58), grass, [](Canvas& c, int) { drawPine(c, pal::teal.darker(0.4), false); }};
-constexpr Ground towerFloor{rgb(0x2f3a70), starlight, [](Canvas& c, int k) { torches(c, k, pal::yellow); }, 180};
-constexpr Ground lair{rgb(0x45345c), cracks, [](Canvas& c, int k) { torches(c, k, pal::orange); }, 90};
+constexpr Ground towerFloor{rgb(0x2f3a70), starlight, [](Canvas& c, int k) { torches(c, k, pal::yellow); }, 180,
+                            starChart};
+constexpr Ground lair{rgb(0x45345c), cracks, [](Canvas& c, int k) { torches(c, k, pal::orange); }, 90,
+                      [](Canvas& c) { runner(c, pal::wine.darker(0.25)); }};
 
 // Draws at a place and again one piece above and below it, so that pieces meet without a seam.
 void wrapped(Canvas& c, Point place, double scale, const Canvas::Drawing& drawing) {
@@ -109,7 +130,7 @@ void drawSides(Canvas& c, const Ground& ground) {
         c.tinted(ground.color.darker(0.3).alpha(0.42), [&] {
             for (int row = -1; row < 9; ++row) {
                 const int kind = (row + 6 + (side > 0 ? 2 : 0)) % 6;
-                const double x = ground.flagstone > 0 ? 368 : kind % 2 ? 392 : 328 + kind * 2;
+                const double x = ground.flagstone > 0 ? 368 : kind % 2 ? 392 : 318 + kind * 2;
                 c.at(side * x, row * 45 + 10, 1.2, [&] { ground.border(c, kind); });
             }
         });
@@ -132,18 +153,15 @@ void drawGround(Canvas& c, const Ground& ground) {
         const Point place{kind % 13 * 64 - 416 + random.between(6, 58), kind / 13 * cell + random.between(8, 82)};
         wrapped(c, place, 1, [&] { ground.mark(c, ground.color, kind); });
     }
+    if (ground.inlay) ground.inlay(c);
     drawSides(c, ground);
 }
 
-void drawLair(Canvas& c) {
-    drawGround(c, lair);
-    c.faded(0.6, [&] { drawCarpet(c, {-135, 0, 270, pieceHeight}, pal::wine.darker(0.25)); });
-}
-
 // Steps lead up from the stage's own ground to the floor where its boss waits.
-void drawJoin(Canvas& c, const Ground& below, Color stone, const Painter& above) {
+void drawJoin(Canvas& c, const Ground& below, const Ground& above) {
+    const Color stone = above.color;
     drawGround(c, below);
-    c.clipped(rect(-half, 0, 2 * half, cell), [&] { above(c); });
+    c.clipped(rect(-half, 0, 2 * half, cell), [&] { drawGround(c, above); });
     c.fill(rect(-half, 180, 2 * half, 30), linear({0, 180}, {0, 210}, {pal::ink.alpha(0.5), pal::ink.alpha(0)}));
     for (int step = 0; step < 3; ++step) {
         const double top = cell + step * 30;
@@ -165,18 +183,15 @@ void drawEndLine(Canvas& c, int danger) {
 }
 
 const Chapter grounds([](Catalogue& art) {
+    const auto addStage = [&](const std::string& name, const Ground& ground, const Ground& boss) {
+        piece.add(art, name, [=](Canvas& c) { drawGround(c, ground); });
+        piece.add(art, name + "_join", [=](Canvas& c) { drawJoin(c, ground, boss); });
+    };
     int stage = 0;
-    for (const Ground& ground : stageGrounds) {
-        const std::string name = named("Map/bg_stage_%02d", stage++);
-        piece.add(art, name, [ground](Canvas& c) { drawGround(c, ground); });
-        piece.add(art, name + "_join", [ground](Canvas& c) { drawJoin(c, ground, lair.color, drawLair); });
-    }
-    piece.add(art, "Map/bg_boss_stage", drawLair);
-
-    const Painter tower = [](Canvas& c) { drawGround(c, towerFloor); };
-    piece.add(art, "Map/bg_stage_endless", [](Canvas& c) { drawGround(c, towerFoot); });
-    piece.add(art, "Map/bg_stage_endless_join", [=](Canvas& c) { drawJoin(c, towerFoot, towerFloor.color, tower); });
-    piece.add(art, "Map/bg_boss_stage_endless", tower);
+    for (const Ground& ground : stageGrounds) addStage(named("Map/bg_stage_%02d", stage++), ground, lair);
+    addStage("Map/bg_stage_endless", towerFoot, towerFloor);
+    piece.add(art, "Map/bg_boss_stage", [](Canvas& c) { drawGround(c, lair); });
+    piece.add(art, "Map/bg_boss_stage_endless", [](Canvas& c) { drawGround(c, towerFloor); });
 
     // The rails that swords rebound from. Its width sets the board's margin on tablets.
     art.add(Sheet::Map, "Map/field_line.png", fieldWidth + 20, 1400, [](Canvas& c) {

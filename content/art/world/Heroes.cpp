@@ -91,9 +91,11 @@ void drawFigure(Canvas& c, int id, const HeroPose& pose) {
     if (!profile) arms(false);
     drawTorso(c, costume, pose.facing);
     if (profile) drawArm(c, costume, {1, -26}, {pose.stride * 8, -17});
+    // Seen from behind, a raised arm reaches away from us, past the head.
+    if (pose.facing == Facing::Back) arms(true);
     if (costume.pack && pose.facing == Facing::Back) costume.pack(c);
     c.at(0, headY, [&] { drawHeroHead(c, id, pose.facing, pose.mood); });
-    if (!profile) arms(true);
+    if (pose.facing == Facing::Front) arms(true);
 }
 
 }  // namespace
@@ -110,8 +112,9 @@ void drawHeroHead(Canvas& c, int id, Facing facing, Mood mood) {
         return;
     }
     const Costume& costume = costumeOf(id);
-    const Shape longHair =
-        rect(facing == Facing::Left ? 0 : -22, -8, facing == Facing::Left ? 22 : 44, 23 + costume.hairLength, 9);
+    const Shape longHair = path("M-20-6Q-25 10-23 20Q-16 24-12 18Q-6 26 0 19Q6 26 12 18Q16 24 23 20Q25 10 20-6z")
+                               .stretched(facing == Facing::Left ? 0.5 : 0.95, (20 + costume.hairLength) / 26, {0, -6})
+                               .moved(facing == Facing::Left ? 11 : 0, 0);
     const bool hasLongHair = costume.hairLength > 0;
     if (hasLongHair && facing != Facing::Back) c.paint(longHair, costume.hair.darker(0.1), fineLine);
     c.paint(ellipse(0, 0, 19.5, 17), pal::skin, {.outline = 2, .shade = 0.4, .shine = 0});
@@ -121,6 +124,8 @@ void drawHeroHead(Canvas& c, int id, Facing facing, Mood mood) {
         c.paint(hasLongHair && facing == Facing::Back ? hairShape(facing) + longHair : hairShape(facing), costume.hair,
                 fineLine);
     }
+    if (!bald && facing == Facing::Back)
+        c.stroke(path("M5-2Q7 4 6 9M13-3Q15 2 14 7").mirrored(), costume.hair.darker(0.25), 1.3);
     costume.headgear(c, facing);
 }
 
@@ -133,12 +138,12 @@ void drawHero(Canvas& c, int id, const HeroPose& pose) {
 
 HeroPose walkingPose(Facing facing, int frame) {
     const int stride = frame - 1;
-    return {facing, stride, 30.0 + stride * 22, 30.0 - stride * 22, stride * 2.5};
+    return {facing, stride, 38.0 + stride * 24, 38.0 - stride * 24, stride * 2.5};
 }
 
 HeroPose throwingPose(int frame) {
     constexpr HeroPose poses[] = {
-        {Facing::Back, 0, 70, 105, 8}, {Facing::Back, 1, 40, 152, -1}, {Facing::Back, 1, 15, 172, -9}};
+        {Facing::Back, 0, 75, 100, 7}, {Facing::Back, 1, 40, 130, 0}, {Facing::Back, 1, 20, 148, -10}};
     return poses[frame];
 }
 

@@ -16,8 +16,8 @@ enum class Mood { Calm, Happy, Sad, Fainted };
 struct HeroPose {
     Facing facing = Facing::Front;
     int stride = 0;       // -1 or 1: which foot leads.
-    double leftArm = 25;  // Degrees up from hanging; left and right as we see them.
-    double rightArm = 25;
+    double leftArm = 35;  // Degrees up from hanging; left and right as we see them.
+    double rightArm = 35;
     double lean = 0;
     Mood mood = Mood::Calm;
 };

@@ -6,9 +6,6 @@
 namespace quorravel::art {
 namespace {
 
-constexpr FrameFormat figure{Sheet::Character, 80, 96, {40, 90}};
-constexpr FrameFormat birth{Sheet::Character, 104, 112, {52, 98}};
-
 // The coffin rattles, its lid swings open, it goes up in smoke and the partner jumps for joy.
 void drawBirth(Canvas& c, int id, int frame) {
     if (frame < 3) {
@@ -40,19 +37,28 @@ void drawFallen(Canvas& c, int id) {
     c.stroke(ellipse(15, -81, 8, 2.5), pal::yellow, 2);
 }
 
-const Chapter party([](Catalogue& art) {
-    for (int id = 0; id < characterCount; ++id) {
-        const std::string stem = named("Character/%02d_", id);
-        for (const auto& [word, facing] : facingNames) {
-            figure.add(art, stem + word, [id, to = facing](Canvas& c) { drawHeroOnGround(c, id, {to}); });
-            figure.addFrames(art, stem + word, 3, [id, to = facing](Canvas& c, int frame) {
-                drawHeroOnGround(c, id, walkingPose(to, frame));
-            });
-        }
-        figure.addFrames(art, stem + "attack", 3, [=](Canvas& c, int frame) { drawHeroThrowing(c, id, frame); });
-        figure.add(art, stem + "dead", [=](Canvas& c) { drawFallen(c, id); });
-        if (id > 0) birth.addFrames(art, stem + "birth", 10, [=](Canvas& c, int frame) { drawBirth(c, id, frame); });
+// Partners stand shoulder to shoulder, so they are a little smaller than the hero.
+double statureOf(int id) {
+    return id == 0 ? 1 : 0.86;
+}
+
+void addCharacter(Catalogue& art, int id) {
+    const std::string stem = named("Character/%02d_", id);
+    const FrameFormat figure{Sheet::Character, 84, 96, {42, 90}, statureOf(id)};
+    for (const auto& [word, facing] : facingNames) {
+        figure.add(art, stem + word, [id, to = facing](Canvas& c) { drawHeroOnGround(c, id, {to}); });
+        figure.addFrames(art, stem + word, 3,
+                         [id, to = facing](Canvas& c, int frame) { drawHeroOnGround(c, id, walkingPose(to, frame)); });
     }
+    figure.addFrames(art, stem + "attack", 3, [=](Canvas& c, int frame) { drawHeroThrowing(c, id, frame); });
+    figure.add(art, stem + "dead", [=](Canvas& c) { drawFallen(c, id); });
+    if (id == 0) return;
+    const FrameFormat birth{Sheet::Character, 92, 96, {46, 90}, statureOf(id)};
+    birth.addFrames(art, stem + "birth", 10, [=](Canvas& c, int frame) { drawBirth(c, id, frame); });
+}
+
+const Chapter party([](Catalogue& art) {
+    for (int id = 0; id < characterCount; ++id) addCharacter(art, id);
 });
 
 }  // namespace

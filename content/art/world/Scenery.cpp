@@ -30,7 +30,7 @@ void drawPine(Canvas& c, Color needles, bool snowy) {
 
 void drawDeadTree(Canvas& c) {
     drawShadow(c, 16);
-    c.cord(path("M0 0Q4-20-2-34L4-54M0-20Q-14-22-19-40M0-32Q14-32 18-46"), pal::plum.greyed(0.5), 5, 2);
+    c.cord(path("M0 0Q4-20-2-34L4-54M0-20Q-14-22-19-40M0-32Q14-32 18-46"), pal::stone.mix(pal::purple, 0.25), 5, 2);
 }
 
 void drawPalm(Canvas& c) {

@@ -9,7 +9,7 @@ namespace {
 constexpr FrameFormat actor{Sheet::Story, 128, 130, {64, 124}};
 constexpr double zoom = 1.35;
 // Where he holds a stone up, from his feet.
-constexpr Point heldStone{39, -82};
+constexpr Point heldStone{44, -78};
 // The scenes centre the stone's light on (56, 81) from the lower left of his frame; this origin is on the stone.
 constexpr FrameFormat light{Sheet::Story, 264, 184, {132 + 64 + heldStone.x - 56, 92 + 124 + heldStone.y - (130 - 81)}};
 // Centred 30 to the right of him; the origin is at his feet.
@@ -28,7 +28,7 @@ void drawActor(Canvas& c, const HeroPose& pose, double lift = 0) {
 }
 
 void drawHoldingStone(Canvas& c, bool holy) {
-    drawActor(c, {.facing = Facing::Back, .leftArm = 40, .rightArm = 150});
+    drawActor(c, {.facing = Facing::Back, .leftArm = 40, .rightArm = 138});
     drawStone(c, heldStone, holy);
 }
 
@@ -38,7 +38,7 @@ void drawVictory(Canvas& c, int frame) {
         c.stretched(1, frame == 2 ? 0.9 : 1, {}, [&] { drawActor(c, {frame == 0 ? Facing::Left : Facing::Front}); });
         return;
     }
-    constexpr double lifts[] = {4, 8, 5, 0, 0};
+    constexpr double lifts[] = {3, 6, 4, 0, 0};
     const double lift = lifts[frame - 3];
     const Point hand = heroHand(135) * zoom;
     c.at(hand.x + 3, hand.y - 18 - lift * zoom, 0.58, 8, [&] { drawSword(c, 0); });
@@ -47,7 +47,7 @@ void drawVictory(Canvas& c, int frame) {
 }
 
 void drawHolyLight(Canvas& c, int frame) {
-    const double reach = 22 + frame * 7.5;
+    const double reach = 22 + frame * 7;
     c.glow(0, 0, reach, pal::ice.alpha(0.9));
     c.fill(star(0, 0, reach, reach * 0.16, 8).rotated(frame * 22.5 / 2),
            radial({}, reach, {pal::white, pal::yellow.alpha(0.8), pal::yellow.alpha(0.1)}));
@@ -81,7 +81,7 @@ const Chapter storyHero([](Catalogue& art) {
 
     actor.addFrames(art, "Story/stage06/have_holystone", 4, [](Canvas& c, int frame) {
         drawHoldingStone(c, true);
-        fx::sparkle(c, heldStone.x + 7, heldStone.y - 9, frame * 5 + 1);
+        fx::sparkle(c, heldStone.x + 7, heldStone.y - 9, frame * 4 + 1);
     });
     light.addFrames(art, "Story/stage06/holystone_light", 9, drawHolyLight);
     stone.add(art, "Story/stage06/holystone", [](Canvas& c) { drawStone(c, {}); });

@@ -9,7 +9,7 @@ constexpr FrameFormat doorWall{Sheet::Story, 260, 130, {130, 116}};
 // Both halves of the ring share one centre, 30 below his.
 constexpr FrameFormat ring{Sheet::Story, 290, 220, {145, 110}};
 // Centred on the lower edge of the ring's front half.
-constexpr FrameFormat swords{Sheet::Story, 200, 150, {100, 75}};
+constexpr FrameFormat swords{Sheet::Story, 250, 150, {125, 75}};
 
 constexpr Color brick = rgb(0xd08662);
 
@@ -33,20 +33,19 @@ void drawRingFront(Canvas& c) {
     c.cord(path("M-131-6Q-128 30 0 30T131-6"), pal::steel, 11);
 }
 
-// Every frame adds three swords and widens the crack between them.
+// Every frame adds two swords and widens the crack between them.
 void drawStuckSwords(Canvas& c, int frame) {
     c.at(0, -40, 0.3 + frame * 0.12, [&] {
         c.stroke(path("M0 0L-14-8-24 4-44-6-62 2M0 0L12-12 28-4 42-16 64-8M0 0L-4-16 4-30M0 0L8 14 0 28"), pal::ink,
                  3.5);
     });
     if (frame == 6) c.fill(star(0, -42, 27, 17, 7), pal::ink);
-    Random random(3);
-    for (int sword = 0; sword <= frame * 3; ++sword) {
-        const double spread = sword == 0 ? 0 : 14 + sword * 3.2;
-        const Point tip{random.between(0.3, 1) * spread * (sword % 2 ? 1 : -1), random.between(-56, -26)};
-        c.at(tip.x, tip.y, 0.72, -tip.x * 0.4, [&] {
+    for (int sword = frame * 2; sword >= 0; --sword) {
+        const int rank = (sword + 1) / 2;
+        const Point tip{rank * (sword % 2 ? 15 : -15), -44 + rank % 2 * 18 - rank * 2};
+        c.at(tip.x, tip.y, 0.72, -tip.x * 0.35, [&] {
             c.fill(ellipse(0, 0, 10, 4), pal::ink);
-            c.clipped(rect(-50, 0, 100, 100), [&] { c.at(0, 28, [&] { drawSword(c, 0); }); });
+            c.clipped(rect(-50, 0, 100, 100), [&] { c.at(0, 34, [&] { drawSword(c, 0); }); });
         });
     }
 }

@@ -10,13 +10,15 @@ namespace {
 constexpr int roomWidth = 852;
 constexpr double half = roomWidth / 2.0;
 constexpr double carpetWidth = 180;
+// In the backdrop: hidden by the throne's steps on the tallest screen, below its windows on the shortest.
+constexpr double horizon = 545;
 constexpr Color wallStone = rgb(0x54467f);
 constexpr Color floorStone = rgb(0x463c70);
-constexpr Color carpet = rgb(0xa82a4a);
+constexpr Color carpet = rgb(0x94264c);
 constexpr Color spiritFire = rgb(0x6fd8ff);
 
 constexpr FrameFormat backdrop{Sheet::File, roomWidth, 1400, {half, 0}};
-constexpr FrameFormat upper{Sheet::File, roomWidth, 590, {half, 0}};
+constexpr FrameFormat upper{Sheet::File, roomWidth, 640, {half, 0}};
 constexpr FrameFormat lower{Sheet::File, roomWidth, 130, {half, 0}};
 constexpr FrameFormat candles{Sheet::File, 700, 460, {350, 0}};
 constexpr FrameFormat vision{Sheet::File, roomWidth, 600, {half, 0}};
@@ -29,13 +31,16 @@ Shape across(double top, double height) {
     return rect(-half, top, roomWidth, height);
 }
 
-void drawNight(Canvas& c, double horizon) {
+void drawNight(Canvas& c) {
     c.fill(across(0, horizon),
            linear({0, 0}, {0, horizon}, {rgb(0x272a72), rgb(0x4d3a9c), rgb(0x9a4cae), rgb(0xf58a9c)}));
     drawStars(c, {-half, 0, roomWidth, horizon - 60}, 220);
-    c.glow(-170, horizon - 140, 90, pal::cream.alpha(0.5));
-    c.fill(circle(-170, horizon - 140, 30), pal::cream);
-    c.fill(circle(-178, horizon - 148, 6) + circle(-160, horizon - 130, 8), pal::sand.alpha(0.6));
+    // Two moons, of which the throne's window frames one: the lower on a short screen, the upper on a tall one.
+    for (const double y : {horizon - 150, horizon - 405}) {
+        c.glow(0, y, 125, pal::cream.alpha(0.55));
+        c.fill(circle(0, y, 66), pal::cream);
+        c.fill(circle(-30, y - 28, 11) + circle(26, y - 40, 7) + circle(40, y - 6, 12), pal::sand.alpha(0.55));
+    }
     for (int peak = -5; peak <= 5; ++peak) {
         c.fill(polygon({{-75, 0}, {0, -52 - (peak + 5) * 17 % 36}, {75, 0}}, 4).moved(peak * 92, horizon + 2),
                pal::plum.darker(0.15));
@@ -55,21 +60,19 @@ void drawSteps(Canvas& c, double top, int count, double depth) {
 }
 
 void drawBackdrop(Canvas& c) {
-    constexpr double horizon =
-        545;  // Above the throne's steps on the tallest screen, below its windows on the shortest.
-    drawNight(c, horizon);
+    drawNight(c);
     drawMasonry(c, across(horizon, 1400 - horizon), floorStone, 106.5, 62);
     drawCarpet(c, {-carpetWidth / 2, horizon, carpetWidth, 1400 - horizon}, carpet);
     drawSteps(c, 1300, 4, 25);
     c.fill(across(horizon, 1400 - horizon), linear({-half, 0}, {half, 0},
                                                    {pal::ink.alpha(0.8), pal::ink.alpha(0.15), pal::ink.alpha(0),
                                                     pal::ink.alpha(0.15), pal::ink.alpha(0.8)}));
-    c.fill(across(horizon, 400), linear({0, horizon}, {0, horizon + 400}, {pal::ink.alpha(0.6), pal::ink.alpha(0)}));
+    c.fill(across(horizon, 400), linear({0, horizon}, {0, horizon + 400}, {pal::ink.alpha(0.35), pal::ink.alpha(0)}));
     c.fill(across(1300, 100), linear({0, 1300}, {0, 1400}, {pal::ink.alpha(0.1), pal::ink.alpha(0.7)}));
     c.mirrored(0, [&] {
-        for (const double y : {965, 1125}) {
-            c.glow(255, y - 30, 150, pal::orange.alpha(0.22));
-            c.at(255, y, 1.45, [&] { drawBrazier(c, pal::orange); });
+        for (const double y : {900, 1035, 1170}) {
+            c.glow(255, y - 30, 130, pal::orange.alpha(0.2));
+            c.at(255, y, 1.25, [&] { drawBrazier(c, pal::orange); });
         }
     });
 }
@@ -127,17 +130,23 @@ void drawThroneWall(Canvas& c) {
     c.fill(across(334, 40), linear({0, 334}, {0, 374}, {pal::ink.alpha(0.7), pal::ink.alpha(0)}));
     drawCarpet(c, {-carpetWidth / 2, 338, carpetWidth, 138}, carpet);
     drawSteps(c, 476, 3, 22);
-    c.fill(across(542, 48), linear({0, 542}, {0, 590}, {pal::ink.alpha(0.85), pal::ink.alpha(0)}));
+    c.fill(across(476, 66), linear({0, 476}, {0, 542}, {pal::ink.alpha(0), pal::ink.alpha(0.6)}));
+    c.fill(across(542, 98), linear({0, 542}, {0, 640}, {pal::ink.alpha(0.8), pal::ink.alpha(0.25), pal::ink.alpha(0)}));
 
-    c.flat(archway(0, 336, 208, 300), linear({0, 40}, {0, 336}, {pal::ink, pal::plum}), 5, wallStone.lighter(0.25));
-    c.glow(0, 240, 150, pal::purple.alpha(0.45));
+    c.paint(archway(0, 280, 232, 268), wallStone.lighter(0.25));
+    c.stroke(archway(0, 268, 206, 240), pal::ink, 5);
+    c.erase(archway(0, 268, 206, 240));
     c.mirrored(0, [&] {
-        drawWindow(c, 176);
+        drawWindow(c, 184);
         drawWindow(c, 384);
-        drawPillar(c, 280);
-        c.paint(path("M-2-4H128Q124 58 62 66Q14 62-2 22z"), carpet.darker(0.1), {.shine = 0.3});
-        c.stroke(path("M2 20Q18 56 62 59Q116 52 121-2"), pal::gold, 3);
-        c.stroke(path("M24 6Q60 52 100 6"), carpet.darker(0.35), 3);
+        drawPillar(c, 284);
+        for (const double x : {71, 213, 355}) {
+            c.at(x, 0, [&] {
+                c.paint(path("M-74-4H74Q56 44 0 44T-74-4z"), carpet.darker(0.1), {.shine = 0.3});
+                c.stroke(path("M66-2Q50 37 0 37T-66-2"), pal::gold, 3);
+                c.stroke(path("M-42 2Q0 38 42 2"), carpet.darker(0.35), 3);
+            });
+        }
         for (const Point foot : {innerCandles, outerCandles}) {
             drawCandlestick(c, foot);
             drawCandleFlames(c, foot);
@@ -153,7 +162,7 @@ void drawVision(Canvas& c) {
                   {pal::ink.alpha(0), pal::ink, pal::ink, pal::ink, pal::ink, pal::ink, pal::ink, pal::ink.alpha(0)}));
     c.clipped(across(50, 500), [&] {
         c.at(0, 50, [&] {
-            drawNight(c, 290);
+            c.at(0, 280 - horizon, [&] { drawNight(c); });
             c.faded(1, [&] { drawThroneWall(c); });
         });
     });
