@@ -127,8 +127,7 @@ struct Obstacle {
 };
 
 constexpr const char* cracks = "M12-40L6-24L18-14L12 0M-40 10L-24 8L-16 20M40 14L28 20";
-constexpr const char* splinters =
-    "M-26-22L-12-16L-10-6L0-2L10-14L9-22L20-30M0-2L14 4L18 0L30 10M0-2L-6 10L-16 10L-24 22";
+constexpr const char* splinters = "M-6-32L3-18L-5-8L5 4L-2 16L4 30M-5-8L-22-2M5 4L22 12";
 constexpr const char* facets = "M-40 6L-14-2L0-40M-14-2L20 10L40-12M20 10L28 40";
 constexpr const char* bricks = "M-40-14H40M-40 14H40M0-40V-14M-20-14V14M20-14V14M0 14V40";
 
@@ -146,7 +145,7 @@ const Obstacle obstacles[] = {
     {Crumbling, 4, 0, [](Canvas& c) { block(c, pal::ice, cracks); }},
     {Crumbling, 4, 1, [](Canvas& c) { block(c, pal::sky.lighter(0.3), facets); }},
     {Hiding, 5, 0, mineCart},
-    {Hatching, 5, 0, [](Canvas& c) { egg(c, pal::cream, pal::red, pal::brown); }},
+    {Hatching, 5, 0, [](Canvas& c) { egg(c, pal::orange, pal::wine, pal::wood); }},
     {Crumbling, 5, 0, [](Canvas& c) { block(c, rgb(0xb0684e), cracks); }},
     {Crumbling, 5, 1, [](Canvas& c) { block(c, rgb(0x8c7480), facets); }},
     {Hiding, 6, 0, [](Canvas& c) { crate(c, pal::wood, pal::sand); }},
