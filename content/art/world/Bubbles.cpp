@@ -40,7 +40,7 @@ const Chapter speech([](Catalogue& art) {
     art.add(Sheet::Story, "Story/stage04/bg_talk_hero_left.png", 254, 112, [](Canvas& c) {
         drawBubble(c, rect(12, 5, 226, 102, 14) + polygon({{236, 44}, {249, 56}, {236, 68}}), heroic);
     });
-    art.add(Sheet::Story, "Story/text_arrow.png", 26, 20, [](Canvas& c) {
+    art.add(Sheet::Story, "Story/text_arrow.png", 26, 22, [](Canvas& c) {
         c.paint(polygon({{2, 3}, {24, 3}, {13, 19}}, 3), pal::gold, {.outline = 2});
     });
 });

@@ -142,15 +142,16 @@ const Chapter castles([](Catalogue& art) {
     }
     // Centred on its castle, so the ribbon sits low in the picture to leave the towers in view.
     art.add(Sheet::Stage, "Stage/icon_clear.png", 150, 170, [](Canvas& c) {
-        c.at(75, 144, 1, -5, [&] {
+        c.at(75, 141, 1, -5, [&] {
             c.paint(polygon({{44, -8}, {70, -8}, {62, 5}, {70, 18}, {44, 18}}).mirrored(), pal::wine, trim);
             c.paint(box(0, 0, 106, 28, 4), pal::red, trim);
             c.text("CLEAR!", 0, 0, {.size = 24, .color = pal::yellow, .outline = 2.5, .maxWidth = 92});
         });
     });
-    art.add(Sheet::Stage, "Stage/next_arrow.png", 60, 58, [](Canvas& c) {
+    art.add(Sheet::Stage, "Stage/next_arrow.png", 66, 62, [](Canvas& c) {
         c.outlined(2, pal::white, [&] {
-            c.paint(polygon({{30, 4}, {56, 33}, {40, 33}, {40, 52}, {20, 52}, {20, 33}, {4, 33}}, 4), pal::orange);
+            c.paint(polygon({{30, 4}, {56, 33}, {40, 33}, {40, 52}, {20, 52}, {20, 33}, {4, 33}}, 4).moved(3, 2),
+                    pal::orange);
         });
     });
     art.add(Sheet::Stage, "Stage/btn_titleback_select.png", 150, 76, [](Canvas& c) {

@@ -143,7 +143,7 @@ HeroPose walkingPose(Facing facing, int frame) {
 
 HeroPose throwingPose(int frame) {
     constexpr HeroPose poses[] = {
-        {Facing::Back, 0, 75, 100, 7}, {Facing::Back, 1, 40, 130, 0}, {Facing::Back, 1, 20, 148, -10}};
+        {Facing::Back, 0, 75, 100, 7}, {Facing::Back, 1, 40, 130, 0}, {Facing::Back, 1, 20, 148, -7}};
     return poses[frame];
 }
 

@@ -24,14 +24,14 @@ void drawBirth(Canvas& c, int id, int frame) {
         constexpr double lifts[] = {0, 5, 9, 4, 0};
         const double arms = frame == 9 ? 40 : 135;
         drawHeroOnGround(c, id, {.leftArm = arms, .rightArm = arms, .mood = Mood::Happy}, lifts[frame - 5]);
-        if (frame < 7) drawSmokeRing(c, {0, -40}, 50, frame == 5 ? 0.15 : 0.6);
+        if (frame < 7) drawSmokeRing(c, {0, -44}, 48, frame == 5 ? 0.15 : 0.6);
         if (frame >= 7) drawTwinkleRing(c, {0, -42}, 42, 13 - frame, frame * 25);
     }
 }
 
 void drawFallen(Canvas& c, int id) {
-    c.fill(ellipse(0, -5, 34, 7), pal::black.alpha(0.28));
-    c.at(33, -20, 0.84, -86, [&] { drawHero(c, id, {.leftArm = 60, .rightArm = 80, .mood = Mood::Fainted}); });
+    c.fill(ellipse(0, -9, 34, 7), pal::black.alpha(0.28));
+    c.at(33, -26, 0.84, -86, [&] { drawHero(c, id, {.leftArm = 60, .rightArm = 80, .mood = Mood::Fainted}); });
     c.paint(path("M8-42Q2-50 3-62C4-78 28-78 27-61Q26-50 8-42z"), pal::ice, {.outline = 1.6});
     c.fill(circle(11, -63, 1.6).mirrored(15), pal::ink);
     c.stroke(ellipse(15, -81, 8, 2.5), pal::yellow, 2);
@@ -44,7 +44,7 @@ double statureOf(int id) {
 
 void addCharacter(Catalogue& art, int id) {
     const std::string stem = named("Character/%02d_", id);
-    const FrameFormat figure{Sheet::Character, 84, 96, {42, 90}, statureOf(id)};
+    const FrameFormat figure{Sheet::Character, 88, 96, {44, 90}, statureOf(id)};
     for (const auto& [word, facing] : facingNames) {
         figure.add(art, stem + word, [id, to = facing](Canvas& c) { drawHeroOnGround(c, id, {to}); });
         figure.addFrames(art, stem + word, 3,

@@ -38,7 +38,7 @@ void drawVictory(Canvas& c, int frame) {
         c.stretched(1, frame == 2 ? 0.9 : 1, {}, [&] { drawActor(c, {frame == 0 ? Facing::Left : Facing::Front}); });
         return;
     }
-    constexpr double lifts[] = {3, 6, 4, 0, 0};
+    constexpr double lifts[] = {2, 4, 3, 0, 0};
     const double lift = lifts[frame - 3];
     const Point hand = heroHand(135) * zoom;
     c.at(hand.x + 3, hand.y - 18 - lift * zoom, 0.58, 8, [&] { drawSword(c, 0); });

@@ -9,7 +9,7 @@ constexpr FrameFormat doorWall{Sheet::Story, 260, 130, {130, 116}};
 // Both halves of the ring share one centre, 30 below his.
 constexpr FrameFormat ring{Sheet::Story, 290, 220, {145, 110}};
 // Centred on the lower edge of the ring's front half.
-constexpr FrameFormat swords{Sheet::Story, 250, 150, {125, 75}};
+constexpr FrameFormat swords{Sheet::Story, 270, 150, {135, 75}};
 
 constexpr Color brick = rgb(0xd08662);
 
