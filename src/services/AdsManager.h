@@ -9,10 +9,10 @@
 #include "engine/base/Singleton.h"
 #include "services/CommonFunction.h"
 #include "services/Listeners.h"
+#include "services/ads/AdsBanner.h"
 
 namespace quorravel {
 
-class AdsBanner;
 class AdsClick;
 class AdsCrossPromotion;
 class AdsWebView;
@@ -180,9 +180,10 @@ public:
     void showOtherAID() { java().showAIDDialog(); }
 
 private:
-    static CommonFunction& java() { return CommonFunction::getInstance(); }
     bool mayShowInterstitial(bool force) const { return force || !interstitialShowing_; }
     void countLaunch();
+    /// Silences the game while a full-screen ad of one kind is up.
+    void setShowing(bool& flag, bool showing);
 
     bool paused_ = false;
     bool interstitialShowing_ = false;
@@ -199,7 +200,7 @@ private:
     AdsVideoListener* videoListener_ = nullptr;
     AdsClickListener* clickListener_ = nullptr;
 
-    std::vector<std::unique_ptr<AdsBanner>> banners_;
+    std::vector<AdsBanner> banners_;
     std::vector<std::unique_ptr<AdsWebView>> webViewAds_;
     std::vector<std::unique_ptr<AdsClick>> clickAds_;
     Ref<AdsCrossPromotion> crossPromotion_;

@@ -116,12 +116,12 @@ private:
     void stop(Channel& channel, AudioEngine::Id id);
     std::vector<AudioEngine::Id> selectEffects(const std::string& name) const;
 
-    void fade(SmartAudio& tune, float seconds);
-    void stepFade(AudioEngine::Id id, float seconds);
+    void fade(AudioEngine::Id id, float seconds);
+    /// False once the fade is over.
+    bool stepFade(AudioEngine::Id id, float step);
 
     void playTimedRound(UpdateSfx& effect);
     void sfxTimeChecking(const std::string& key);
-    void stopTimedEffects();
 
     bool on_;
     float volume_;

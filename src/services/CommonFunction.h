@@ -304,4 +304,9 @@ private:
     AdmobNativeHandler admobNativeHandler_;
 };
 
+/// Short for the one bridge.
+inline CommonFunction& java() {
+    return CommonFunction::getInstance();
+}
+
 }  // namespace quorravel

@@ -13,6 +13,8 @@ namespace quorravel {
 
 /// The address of a path, such as "/ad/top", on the maker's server; empty when the settings name no server.
 std::string serverAddress(const std::string& path);
+/// Whether this is a well-formed HTTP or HTTPS address.
+bool isWebAddress(const std::string& address);
 /// Whether the address's host is the maker's domain, or one below it.
 bool isOnServerDomain(const std::string& address);
 /// The same for the hosts that ad pages may use beside it.
@@ -22,6 +24,8 @@ bool isOnAdHost(const std::string& address);
 /// the credential could be overheard: only HTTPS and the device's own loopback will do.
 std::optional<HttpRequest> authorizedPost(const std::string& address, const std::string& credential);
 
+/// The JSON object that a reply of status 200 holds; null for any other reply.
+Json jsonObjectOf(const HttpResponse& response);
 /// GETs a JSON object. The callback is not called for any other reply, and the empty address is not requested.
 void fetchJsonObject(const std::string& address, const std::string& tag, std::function<void(const Json&)> callback);
 
