@@ -8,6 +8,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Singleton.h"
+#include "services/Plugins.h"
 
 namespace quorravel {
 
@@ -24,7 +25,7 @@ enum class GameMode { Cheat, Debug, DebugAndCheat, Hint, Release, Unknown };
 
 /// Stands between the platform and the game. The first `getInstance` measures the screen and starts everything else up;
 /// after that it passes the platform's callbacks on to whoever listens.
-class Game : public Singleton<Game> {
+class Game : public Singleton<Game>, public GameServicesListener, public ReviewListener {
 public:
     // In design points, but for SCREEN_GL_SIZE, which is in pixels.
     static inline Size SCREEN_BASE_SIZE;
@@ -63,6 +64,49 @@ public:
     void setGameCenterListener(GameCenterListener* listener) { gameCenterListener_ = listener; }
     void setStoreReviewListener(StoreReviewListener* listener) { reviewListener_ = listener; }
 
+    // The game services. What needs a signed-in player asks for the sign-in instead.
+    void signInGameCenter() { plugins().gameServices->signIn(); }
+    void signOutGameCenter() { plugins().gameServices->signOut(); }
+    bool isSignedInGameCenter() const;
+    bool isGameCenterConnected() const { return connected_; }
+    std::string getGameCenterAccountId() const { return plugins().gameServices->getPlayerId(); }
+    std::string getGameCenterAccountInfo(Text field) const;
+    void postLeaderboardScore(Text leaderboard, long score);
+    void submitScore(Text leaderboard, long score);
+    void getLeaderboardScore(Text leaderboard, int span, int collection);
+    void retrieveScore(Text leaderboard, int span, int collection) {
+        getLeaderboardScore(leaderboard, span, collection);
+    }
+    void showLeaderboard(Text leaderboard, bool all = false);
+    void getLeaderboardRanking(Text leaderboard);
+    void retrieveRanking(Text leaderboard) { getLeaderboardRanking(leaderboard); }
+    void unlockAchievement(Text name) { plugins().gameServices->unlockAchievement(name); }
+    void incrementAchievement(Text name, int steps) { plugins().gameServices->incrementAchievement(name, steps); }
+    void showAchievements();
+
+    // Reviews, analytics and the maker's social page.
+    void showReview(bool force) { plugins().review->show(force); }
+    void showSignificantEventReview(bool /*canPrompt*/) {}
+    /// Opens the game's page in the store.
+    void review();
+    void appsFlyerTrackEvent(Text name) { plugins().attribution->trackEvent(name, "af_quantity", "1"); }
+    /// Asks three times at most, after one, two and three days.
+    void showSocialMediaPromotion();
+
+    // What the plug-ins report.
+    void onConnectionStatusChanged(int status) override;
+    void onScoreSubmitted(Text leaderboard, long score, bool bestEver, bool bestOfWeek, bool bestOfDay) override;
+    void onMyScore(Text leaderboard, int span, int collection, long score) override;
+    void onPlayerCenteredScores(Text leaderboard, int span, int collection, Text json) override;
+    void onIncrementalAchievementUnlocked(Text name) override;
+    void onIncrementalAchievementStep(Text name, double step) override;
+    void onAchievementUnlocked(Text name, bool newly) override;
+    void onSaveGameData(bool success, Text error) override;
+    void onLoadGameData(const SavedGame* saved, Text error) override;
+    void onRate() override;
+    void onDeclineToRate() override;
+    void onRemindLater() override { onDeclineToRate(); }
+
     // What the Java side reports.
     void onCommonCallback(const std::string& key, const std::string& value);
     void onPermissionUpdated(int type, bool granted);
@@ -78,6 +122,7 @@ private:
     static void measureScreen();
 
     bool started_ = false;
+    bool connected_ = true;
     GameMode mode_ = GameMode::Unknown;
     std::unique_ptr<Trillion> trillion_;
     CommonListener* commonListener_ = nullptr;

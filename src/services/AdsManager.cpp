@@ -63,9 +63,9 @@ void AdsManager::onCreated() {
 
 void AdsManager::countLaunch() {
     DataManager& save = DataManager::getInstance();
-    const int last = std::max(save.loadInt(KEY_ADS_CROSSPROMOTION_LC, -1, true), -1);
+    const int last = std::max(save.loadData(KEY_ADS_CROSSPROMOTION_LC, -1), -1);
     launchCounter_ = last < LAUNCH_CYCLE ? last + 1 : 1;
-    save.saveInt(KEY_ADS_CROSSPROMOTION_LC, launchCounter_, true);
+    save.saveData(KEY_ADS_CROSSPROMOTION_LC, launchCounter_);
 }
 
 void AdsManager::setShowing(bool& flag, bool showing) {

@@ -38,7 +38,7 @@ struct UpdateSfx {
 };
 
 /// Plays music and effects by name, at the volumes that the player chose. An unknown name plays nothing.
-class AudioManager : public Singleton<AudioManager>, public TimerTarget {
+class AudioManager final : public Singleton<AudioManager>, public TimerTarget {
 public:
     AudioManager();
 

@@ -36,7 +36,7 @@ const StringTable& tableFor(LanguageType language) {
 }  // namespace
 
 LocaleManager::LocaleManager() {
-    const int saved = DataManager::getInstance().loadInt(KEY_LANGUAGE, NOT_SAVED, true);
+    const int saved = DataManager::getInstance().loadData(KEY_LANGUAGE, NOT_SAVED);
     specified_ = saved != NOT_SAVED;
     language_ = specified_ ? static_cast<LanguageType>(saved) : tableFor(platform().deviceLanguage()).language;
     loadStrings();
@@ -50,7 +50,7 @@ void LocaleManager::loadStrings() {
 bool LocaleManager::setLanguage(LanguageType language) {
     if (tableFor(language).language != language || (specified_ && language == language_)) return false;
     language_ = language;
-    DataManager::getInstance().saveInt(KEY_LANGUAGE, static_cast<int>(language), true);
+    DataManager::getInstance().saveData(KEY_LANGUAGE, static_cast<int>(language));
     loadStrings();
     return true;
 }

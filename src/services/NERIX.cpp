@@ -18,12 +18,12 @@ namespace {
 
 constexpr const char* DEVICE_ID_KEY = "device_id";
 
-void saveDeviceId(int id) {
-    DataManager::getInstance().saveLong(DEVICE_ID_KEY, id, false);
+void saveDeviceId(long id) {
+    DataManager::getInstance().saveData(DEVICE_ID_KEY, id, false);
 }
 
-std::int64_t loadDeviceId() {
-    const auto id = DataManager::getInstance().loadLong(DEVICE_ID_KEY, 0, false);
+long loadDeviceId() {
+    const long id = DataManager::getInstance().loadData(DEVICE_ID_KEY, 0L, false);
     if (id != -1) return id;
 
     // Early versions kept the id as a plain integer of the engine's store.
@@ -35,11 +35,10 @@ std::int64_t loadDeviceId() {
 std::string deviceForm() {
     const auto encode = Url::percentEncode;
     const bool japanese = platform().deviceLanguage() == LanguageType::Japanese;
-    const std::string form =
-        format("pn=%s&pv=%s&ov=%s&lang=%s&model=%s&json=1&fa=%s", encode(java().getPackageName()),
-               encode(java().getPackageVersion()), encode(java().getOSVersion()), japanese ? "ja" : "en",
-               encode(java().getModelName()), encode(java().getADID()));
-    const std::int64_t id = loadDeviceId();
+    const std::string form = format("pn=%s&pv=%s&ov=%s&lang=%s&model=%s&json=1&fa=%s", encode(java().getPackageName()),
+                                    encode(java().getPackageVersion()), encode(java().getOSVersion()),
+                                    japanese ? "ja" : "en", encode(java().getModelName()), encode(java().getADID()));
+    const long id = loadDeviceId();
     return id >= 1 ? format("%s&id=%ld", form, id) : form;
 }
 
@@ -52,7 +51,8 @@ void NERIX::logIn() {
     if (!request) return;
     request->tag = "NERIX";
     request->body = deviceForm();
-    http().send(std::move(*request), [](const HttpResponse& response) { getInstance().onHttpRequestCompleted(response); });
+    http().send(std::move(*request),
+                [](const HttpResponse& response) { getInstance().onHttpRequestCompleted(response); });
 }
 
 void NERIX::onHttpRequestCompleted(const HttpResponse& response) {

@@ -98,7 +98,7 @@ void AdsManager::hideClickAd() {
 }
 
 void AdsManager::initMoreApp() {
-    const std::string path = format("/app/apps2.php?l=%s&os=android&pn=%s", Game::getInstance().getLanguage(),
+    const std::string path = format("/app/apps2.php?l=%s&os=android&pn=%s", Game::getLanguage(),
                                     Url::percentEncode(java().getPackageName()));
     moreApps_ = createHouseView(path, Game::SCREEN_SIZE.height - 50, true);
 }
@@ -112,8 +112,8 @@ void AdsManager::hideMoreApp() {
 }
 
 void AdsManager::initWebViewIcon() {
-    const std::string path = format("/ad/android/house_top/?pn=%s&l=%s", Url::percentEncode(java().getPackageName()),
-                                    Game::getInstance().getLanguage());
+    const std::string path =
+        format("/ad/android/house_top/?pn=%s&l=%s", Url::percentEncode(java().getPackageName()), Game::getLanguage());
     houseIcon_ = createHouseView(path, 100, false);
 }
 
