@@ -57,7 +57,7 @@ void addPlainButtons(Catalogue& art) {
         {"get_diamond3", 120, 58, {pal::green, {"みる", "觀看", "观看"}, icon::video}, true},
         {"get_achieve", 116, 52, {pal::orange, {"うけとる", "領取", "领取"}}, true},
         {"trade01", 160, 65, {pal::green, {"１回", "１次", "１次"}, icon::prizeBall(pal::blue)}, true},
-        {"trade10", 160, 65, {pal::orange, {"10回", "10次", "10次"}, icon::prizeBall(pal::red)}, true},
+        {"trade10", 160, 65, {pal::orange, {"10回", "10次", "10次"}, icon::prizeBall(pal::purple)}, true},
         {"trade_rate", 120, 48, {pal::blue, {"かくりつ", "機率", "概率"}}},
     };
     for (const auto& [name, width, height, face, lockable] : buttons) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <stdexcept>
+
 #include "creatures/Summons.h"
 #include "creatures/Weapons.h"
 #include "interface/Icons.h"
@@ -49,8 +52,13 @@ Icon summon(int id) {
     return [=](Canvas& c) { drawSummon(c, id); };
 }
 
-Icon monster(int) {
-    return skull;
+Icon monster(int id) {
+    return [=](Canvas& c) {
+        static const std::vector<Picture> pictures = Catalogue::collect();
+        const auto frame = std::ranges::find(pictures, named("Monster/1/monster_%02d_idle_00.png", id), &Picture::name);
+        if (frame == pictures.end()) throw std::runtime_error(named("there is no monster %d", id));
+        c.at(-50, -50, 100.0 / frame->width, [&] { frame->painter(c); });
+    };
 }
 
 }  // namespace quorravel::art::icon

@@ -62,8 +62,7 @@ void promotion(Canvas& c) {
     c.paint(rect(24, 397, 552, 16, 6), pal::wood);
     rays(c, 300, 530, 120, pal::gold.alpha(0.5));
     place(c, icon::cheeringHero, 300, 520, 160);
-    headline(c, {"こちらもおすすめ！", "也來玩玩這款吧！", "也来玩玩这款吧！"}, 300, 650, 42, 500);
-    prose(c, {"絵をタップしてチェック", "點擊圖片查看", "点击图片查看"}, 708);
+    c.inLanguage(Language::ZH, [&] { headline(c, {"", "MORE GAMES", ""}, 300, 660, 52, 500); });
 }
 
 void addPause(Catalogue& art) {
@@ -117,7 +116,7 @@ const Chapter dialogs([](Catalogue& art) {
     art.addWorded(Sheet::UI, "UI/bg_tutorial_present.png", 520, 410, present);
     art.addWorded(Sheet::UI, "UI/bg_review.png", 520, 410, reviewRequest);
     art.addWorded(Sheet::UI, "UI/bg_review_mail.png", 520, 410, feedbackRequest);
-    art.addWorded(Sheet::UI, "UI/house_ad.png", 600, 760, promotion);
+    art.add(Sheet::UI, "UI/house_ad.png", 600, 760, promotion);
     addPause(art);
 });
 

@@ -20,7 +20,7 @@ void counter(Canvas& c) {
 void showcase(Canvas& c, int frame) {
     window(c, pal::plum);
     c.clipped(rect(8, 8, 604, 284, 14), [&] {
-        if (frame > 0) rays(c, 310, 250, 430, pal::gold.alpha(0.5), frame * 15);
+        if (frame > 0) rays(c, 310, 250, 430, pal::gold.alpha(0.35), frame * 6);
         c.paint(ellipse(310, 292, 130, 26), pal::red);
     });
 }
@@ -67,7 +67,7 @@ const Chapter gacha([](Catalogue& art) {
     addFrames("effect_ball", 4, 90, 90, [](Canvas& c, int frame) {
         c.glow(45, 45, 33 + frame * 4, pal::yellow);
         c.tinted(pal::white.alpha(frame * 0.22),
-                 [&] { place(c, icon::prizeBall(pal::red), 45, 45, 54 + frame * 2, frame % 2 * 40 - 20); });
+                 [&] { place(c, icon::prizeBall(pal::teal), 45, 45, 54 + frame * 2, frame % 2 * 40 - 20); });
     });
 
     art.add(Sheet::UI, "UI/bg_trade_rate_list.png", 620, 680, rateTable);

@@ -17,7 +17,7 @@ void dayLabel(Canvas& c, int day, Color color) {
 }
 
 const Chapter loginBonus([](Catalogue& art) {
-    art.addWorded(Sheet::UI, "UI/bg_loginbonus.png", 620, 470, [](Canvas& c) {
+    art.addWorded(Sheet::DailyBonus, "UI/bg_loginbonus.png", 620, 470, [](Canvas& c) {
         window(c, {"ログインボーナス", "登入獎勵", "登录奖励"});
         well(c, 18, 96, 584, 166);
         place(c, icon::cheeringHero, 84, 394, 104);

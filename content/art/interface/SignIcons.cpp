@@ -70,8 +70,10 @@ void rebound(Canvas& c) {
 }
 
 void retry(Canvas& c) {
-    c.cord(arc(0, 4, 32, 10, 295), pal::cream, 14, 5);
-    c.flat(polygon({{20, -48}, {44, -10}, {0, -6}}, 4), pal::cream, 5);
+    const Shape head = polygon({{4, -50}, {40, -26}, {4, -2}}, 4);
+    c.stroke(head, pal::ink, 10);
+    c.cord(arc(0, 6, 32, 5, 280), pal::cream, 14, 5);
+    c.fill(head, pal::cream);
 }
 
 void infinity(Canvas& c) {

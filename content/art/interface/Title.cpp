@@ -36,7 +36,7 @@ void wordmark(Canvas& c) {
 
 void logo(Canvas& c) {
     c.outlined(4, pal::cream, [&] {
-        c.mirrored(310, [&] { place(c, icon::sword, 310, 132, 250, 8); });
+        c.mirrored(310, [&] { place(c, icon::heroSword(2), 398, 96, 190, 6); });
         c.paint(path("M310 30Q350 52 392 48Q398 170 310 216Q222 170 228 48Q270 52 310 30Z"), pal::blue, {.outline = 6});
         place(c, icon::crown, 310, 52, 76);
         wordmark(c);

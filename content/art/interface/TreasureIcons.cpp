@@ -90,9 +90,9 @@ void gift(Canvas& c) {
 
 Icon prizeBall(Color color) {
     return [=](Canvas& c) {
-        c.paint(circle(0, 0, 42), pal::cream, bold);
-        c.paint(arc(0, 0, 42, 180, 360).close(), color, {.outline = 5, .shade = 0});
-        c.fill(star(0, -19, 15, 7, 5, 2), pal::white);
+        c.paint(circle(0, 0, 42), color, bold);
+        c.stroke(path("M-36-18Q-8 16 38 14"), color.lighter(0.6), 6);
+        c.flat(star(0, 1, 25, 12, 5, 3), pal::cream, 3);
     };
 }
 
