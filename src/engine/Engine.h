@@ -9,6 +9,7 @@
 
 namespace quorravel {
 
+class Application;
 class Platform;
 class Renderer;
 
@@ -38,6 +39,13 @@ public:
     void step();
     /// Runs something that is not a frame, such as a lifecycle hook, and commits what it saved.
     void perform(const std::function<void()>& work);
+
+    /// The application's two lifecycle hooks. Leaving the screen first takes away any finger that is down.
+    void enterBackground(Application& application);
+    void enterForeground(Application& application);
+
+    /// Draws the running scene into a rectangle of the surface, given in pixels. The rest is black.
+    void draw(const Rect& viewport);
 
     struct Parts;
 

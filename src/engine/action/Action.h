@@ -31,6 +31,7 @@ public:
 
     /// In seconds; infinite for an action that repeats for ever.
     float getDuration() const { return duration_; }
+    const Recipe* getRecipe() const { return recipe_.get(); }
     /// The run refers to this action, which must outlive it.
     std::unique_ptr<Run> start(Node& node) const;
 

@@ -28,7 +28,8 @@ public:
     explicit AudioEngine(Output output);
     ~AudioEngine();
 
-    /// `INVALID_ID` when every voice is busy, or the file is missing or broken (which is reported).
+    /// `INVALID_ID` when the file is missing or broken (which is reported), or, for a sound that does not loop, when
+    /// every voice is busy.
     Id play(const std::string& file, bool loop = false, float volume = 1);
     /// Called on the game loop when the sound ends by itself, not when it is stopped.
     void setFinishCallback(Id id, std::function<void()> callback);

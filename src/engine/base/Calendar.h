@@ -16,12 +16,13 @@ public:
     /// The date and time of a moment in the device's time zone.
     static std::tm toLocal(std::int64_t epochSeconds);
 
-    void setVirtual(std::int64_t epochSeconds) { virtualSeconds_ = static_cast<double>(epochSeconds); }
+    void setVirtual(std::int64_t epochSeconds);
     /// Moves a virtual calendar, also backwards. The system's clock is left alone.
-    void advance(double seconds);
+    void advance(double seconds) { virtualElapsed_ += seconds; }
 
 private:
-    std::optional<double> virtualSeconds_;
+    std::optional<std::int64_t> virtualEpoch_;
+    double virtualElapsed_ = 0;
 };
 
 Calendar& calendar();

@@ -12,6 +12,9 @@ using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_v
 /// Where log lines go; an empty sink restores the default, which writes all but debug lines to standard error.
 void setLogSink(LogSink sink);
 
+/// Puts a line on standard error, as the default sink does.
+void printLog(LogLevel level, std::string_view tag, std::string_view message);
+
 /// Writes one line. Safe from any thread. `Error` is for what a healthy game never does: the bot fails on one.
 void writeLog(LogLevel level, std::string_view tag, std::string_view message);
 

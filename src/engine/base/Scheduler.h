@@ -13,6 +13,9 @@ namespace quorravel {
 /// The length of a frame. The loop always steps by exactly this much.
 inline constexpr float FRAME_SECONDS = 1.0f / 60;
 
+/// A wait is over when this little of it is left, so that 0.2 s is 12 frames however the floats round.
+inline constexpr double TIME_TOLERANCE = 1e-5;
+
 struct Timer;
 
 /// Something that can have timers: every node, and any manager that derives from it. A timer is known by its target and
@@ -66,12 +69,12 @@ public:
     /// Has the game loop call this at the start of its next frame, in the order posted. Safe from any thread.
     void post(std::function<void()> work);
 
+    void runPosted();
     void update(float seconds);
     std::size_t timerCount() const;
 
 private:
     friend class TimerTarget;
-    void runPosted();
 
     std::vector<std::shared_ptr<Timer>> timers_;
     std::mutex postedMutex_;

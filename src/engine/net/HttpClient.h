@@ -14,6 +14,9 @@ namespace quorravel {
 struct Url {
     std::string scheme, host, path, query;
 
+    /// Whether the host is this machine.
+    bool isLoopback() const;
+
     static std::optional<Url> parse(const std::string& text);
     static std::string percentEncode(std::string_view text);
 };

@@ -67,6 +67,10 @@ private:
     struct Native;
 
     PhysicsBody(PhysicsMaterial material, float area, float momentPerMass);
+    /// Where the body's node says that it should be.
+    Vec2 placeOfNode() const;
+    template <class T>
+    void change(T& field, T value);
 
     std::unique_ptr<Native> native_;
     Node* node_ = nullptr;

@@ -45,7 +45,7 @@ struct RayHit {
 /// The bodies of one scene and the rules that move them.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Scene& scene);
+    PhysicsWorld();
     ~PhysicsWorld();
 
     void setGravity(Vec2 gravity);
@@ -64,7 +64,6 @@ public:
 
 private:
     friend class Node;
-    friend class PhysicsBody;
     struct Callbacks;
 
     void add(PhysicsBody& body);
@@ -72,9 +71,7 @@ private:
     /// Brings the simulation in line with the bodies' flags and their nodes' places.
     void synchronize();
     void step();
-    void moveNodes();
 
-    Scene& scene_;
     cpSpace* space_;
     std::vector<Ref<PhysicsBody>> bodies_;
     std::vector<Ref<PhysicsBody>> leaving_;

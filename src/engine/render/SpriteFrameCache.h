@@ -31,6 +31,7 @@ private:
     bool prefetch_;
     std::unordered_map<std::string, SpriteFrame> frames_;
     std::map<std::string, std::vector<std::string>> sheets_;
+    std::map<std::string, std::weak_ptr<Texture>> pictureFiles_;
 };
 
 SpriteFrameCache& spriteFrames();

@@ -8,6 +8,7 @@
 
 namespace quorravel {
 
+class Fade;
 class Texture;
 class TouchDispatcher;
 
@@ -28,7 +29,7 @@ public:
     void pushScene(Scene* scene);
     void popScene();
 
-    Scene* getRunningScene() const { return running_; }
+    Scene* getRunningScene() const;
     /// From the moment a change of scene is asked for until it, and any fade, is over. No touch is delivered meanwhile.
     bool isChangingScene() const;
 
@@ -57,18 +58,31 @@ public:
     /// Applies the changes of scene asked for, and steps the running scene's physics.
     void finishFrame();
     void draw(DrawList& list);
-    /// Leaves and drops every scene.
+    /// The visible nodes of the running scene and the overlay, in drawing order.
+    std::vector<Node*> visibleNodes() const;
+    /// Drops every scene without telling it, as when the process ends.
     void endScenes();
 
 private:
     void applySceneChange();
+    void endFade();
     void retire(Scene& scene);
 
     View view_;
     std::vector<Ref<Scene>> stack_;
-    Ref<Scene> running_;
-    /// Scenes that have left the stack and are still to be cleaned up.
-    std::vector<Ref<Scene>> dropped_;
+    /// The scene that has been entered: the top of the stack, except while a change waits for the frame's end.
+    Ref<Scene> current_;
+    Ref<Fade> fade_;
+
+    struct Change {
+        /// Scenes that have left the stack, and the one of them that a fade would start from.
+        std::vector<Ref<Scene>> dropped;
+        Ref<Scene> replaced;
+        float fadeSeconds = 0;
+    };
+    std::optional<Change> change_;
+    Change& pendingChange();
+
     Ref<Node> overlay_;
     std::unique_ptr<TouchDispatcher> touches_;
     float animationInterval_ = FRAME_SECONDS;

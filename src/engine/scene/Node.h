@@ -166,8 +166,8 @@ public:
 
     // Drawing.
 
-    /// Draws the node and everything below it.
-    void visit(DrawList& list, const DrawContext& parent);
+    /// Draws the node and everything below it, as the root of a picture.
+    void visit(DrawList& list);
     /// The rectangle, in the node's space, outside which its children are neither drawn nor touched.
     virtual std::optional<Rect> getClipRect() const { return std::nullopt; }
     /// What the node shows, for tools and tests: the name of its picture, and its text.
@@ -185,12 +185,15 @@ protected:
 private:
     friend class ActionRunner;
     friend class Director;
+    struct Raised;
 
     void insertChild(Ref<Node> child);
     void detach(Node& child);
     /// Ends the actions and timers of the node and all below it, and takes their bodies out of the world.
     void cleanup();
-    void drawTree(DrawList& list, const DrawContext& parent);
+    /// Nodes of a global z above `globalZ` are not drawn but added to `raised`.
+    void drawTree(DrawList& list, const DrawContext& parent, float globalZ, std::vector<Raised>& raised);
+    void joinPhysicsWorld();
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;

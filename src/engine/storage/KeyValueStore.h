@@ -19,7 +19,7 @@ struct StoreError : std::runtime_error {
 /// one lifecycle hook is committed as one transaction at its end, so a save is on disk whole or not at all.
 class KeyValueStore {
 public:
-    /// Throws `StoreError` when the folder cannot be made or another copy of the game is using it.
+    /// Throws `StoreError` when the folder or its save cannot be read, or another copy of the game is using them.
     explicit KeyValueStore(const std::string& directory);
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -53,7 +53,7 @@ private:
     void lockFolder(const std::string& directory);
     /// SQLite's result code.
     int open();
-    void setDamagedSaveAside();
+    bool setDamagedSaveAside();
     bool write();
 
     std::string path_;

@@ -17,8 +17,8 @@ enum class LabelEffect { Normal, Outline, Shadow, Glow, Bold, All };
 /// Text in a font, anchored at its middle. Lines are spaced by the font's own metrics unless a height is set.
 ///
 /// Every visible character is a child node, so it can be coloured, faded and moved by itself. A letter's position is
-/// the middle of its cell, so all letters of a line have the same y. Changing the text or the font makes new letters;
-/// changing only the layout (alignment, line height, dimensions) puts the same letters back in their places.
+/// the middle of its cell, so all letters of a line have the same y. Setting the text or the font makes new letters;
+/// changing only the layout (size, alignment, line height, dimensions) puts the same letters back in their places.
 class Label : public Node {
 public:
     Label();

@@ -20,6 +20,9 @@ public:
     void loadTextureDisabled(const std::string& name);
     const SpriteFrame& getNormalFrame() const { return normal_; }
 
+    /// Only a button without a picture can be given a size.
+    void setContentSize(Size size) override;
+
     /// How much a held button grows: 0.1 at first.
     void setZoomScale(float zoom) { zoomScale_ = zoom; }
     float getZoomScale() const { return zoomScale_; }

@@ -47,6 +47,8 @@ protected:
     /// Sees the touches that widgets below this one took. Returning true takes the touch over: they let go.
     virtual bool interceptTouch(TouchPhase /*phase*/, const Touch& /*touch*/) { return false; }
 
+    /// Whether a point of the screen is cut off by an ancestor that clips.
+    bool isClipped(Vec2 point) const;
     void sendTouchEvent(TouchPhase phase);
     void sendClick();
 

@@ -40,6 +40,7 @@ public:
 
     void frames(int count = 1);
     void seconds(float seconds);
+    std::int64_t frameCount() const { return frameCount_; }
     /// Steps until the condition holds; false if it still does not after `limitSeconds`.
     bool runUntil(const std::function<bool()>& condition, float limitSeconds = 30);
 
@@ -93,6 +94,7 @@ private:
     LanguageType language_;
     std::unique_ptr<Engine> engine_;
     Application* application_ = nullptr;
+    std::int64_t frameCount_ = 0;
     bool inBackground_ = false;
 };
 

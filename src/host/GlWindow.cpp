@@ -1,0 +1,58 @@
+#include "host/GlWindow.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace quorravel {
+
+namespace {
+
+/// With no display at all, SDL quietly settles for a driver that shows nothing.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+GlWindow::GlWindow(Display display, Size size, const SurfaceAttributes& attributes) {
+    const bool desktop = display == Display::Desktop;
+    // Only the desktop host reads the events that SDL turns signals into.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, desktop ? "0" : "1");
+    if (SDL_VideoInit(desktop ? nullptr : "offscreen") != 0 || (desktop && fellBackToNoDisplay())) {
+        fail("There is no display to open a window on.");
+    }
+
+    const std::pair<SDL_GLattr, int> wishes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, attributes.red},
+        {SDL_GL_GREEN_SIZE, attributes.green},
+        {SDL_GL_BLUE_SIZE, attributes.blue},
+        {SDL_GL_ALPHA_SIZE, attributes.alpha},
+        {SDL_GL_DEPTH_SIZE, attributes.depth},
+        {SDL_GL_STENCIL_SIZE, attributes.stencil},
+        {SDL_GL_MULTISAMPLESAMPLES, attributes.samples},
+    };
+    for (const auto& [attribute, value] : wishes) SDL_GL_SetAttribute(attribute, value);
+
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                               static_cast<int>(size.height),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context_) fail(std::string("The display cannot draw with OpenGL ES 2 (") + SDL_GetError() + ").");
+}
+
+GlWindow::~GlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_VideoQuit();
+}
+
+void GlWindow::fail(const std::string& sentence) {
+    SDL_VideoQuit();
+    throw HostError(sentence);
+}
+
+}  // namespace quorravel
