@@ -1,0 +1,74 @@
+#include "host/HostOptions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/Files.h"
+#include "host/GlWindow.h"
+
+namespace quorravel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Size parseSize(const std::string& text) {
+    constexpr int SMALLEST = 100, LARGEST = 4096;
+    int width = 0, height = 0;
+    char rest = 0;
+    const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) == 2;
+    if (!parsed || std::min(width, height) < SMALLEST || std::max(width, height) > LARGEST) {
+        throw HostError("The size " + text + " will not do: give WxH, each from 100 to 4096, such as 640x1136.");
+    }
+    return {width, height};
+}
+
+/// Beside the programs' folder in a build, and in the data folder of an installation.
+std::string findAssets() {
+    std::error_code ignored;
+    const fs::path programs = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path installed = programs / QUORRAVEL_INSTALLED_ASSETS;
+    return (fs::is_directory(installed, ignored) ? installed : programs / "../assets").lexically_normal();
+}
+
+std::string defaultSaveDirectory() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return std::string(data) + "/quorravel";
+    if (const char* home = std::getenv("HOME")) return std::string(home) + "/.local/share/quorravel";
+    throw HostError("There is no home folder to save in: name a folder with --save-dir.");
+}
+
+Json readSettings(const std::string& path) {
+    Json object = Json::parse(readFile(path).value_or(""));
+    if (!object.isObject()) throw HostError("The settings file " + path + " cannot be read as a JSON object.");
+    return object;
+}
+
+}  // namespace
+
+EngineOptions HostOptions::resolve() const {
+    EngineOptions options;
+    if (!size.empty()) options.frameSize = parseSize(size);
+
+    options.assetDirectory = assetDirectory.empty() ? findAssets() : assetDirectory;
+    if (std::error_code ignored; !fs::is_directory(options.assetDirectory, ignored)) {
+        throw HostError("There is no assets folder at " + options.assetDirectory + ".");
+    }
+    options.settings.overlay(readSettings(options.assetDirectory + "/settings.json"));
+    if (!settingsFile.empty()) options.settings.overlay(readSettings(settingsFile));
+
+    options.saveDirectory = saveDirectory.empty() ? defaultSaveDirectory() : saveDirectory;
+    return options;
+}
+
+LanguageType languageOfLocale(const std::string& locale) {
+    if (locale.starts_with("ja")) return LanguageType::Japanese;
+    if (!locale.starts_with("zh")) return LanguageType::English;
+    for (const char* mark : {"TW", "HK", "MO", "Hant"}) {
+        if (locale.find(mark) != locale.npos) return LanguageType::TraditionalChinese;
+    }
+    return LanguageType::SimplifiedChinese;
+}
+
+}  // namespace quorravel

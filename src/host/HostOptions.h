@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+
+namespace quorravel {
+
+/// What every program that runs the game is told on its command line. An empty text stands for the default.
+struct HostOptions {
+    std::string size;
+    std::string saveDirectory;
+    std::string settingsFile;
+    std::string assetDirectory;
+
+    /// Finds the assets, the settings and the save folder. Throws `HostError` when one of them will not do.
+    EngineOptions resolve() const;
+};
+
+/// The language of a locale's name, such as "ja_JP.UTF-8" or "zh_TW". English for any that the game does not have.
+LanguageType languageOfLocale(const std::string& locale);
+
+}  // namespace quorravel

@@ -1,0 +1,175 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/Format.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/HostOptions.h"
+#include "host/phone/StandInPhone.h"
+
+namespace quorravel {
+
+namespace {
+
+/// After a stall the game catches up this many steps at most, and otherwise runs late.
+constexpr int MAX_STEPS_PER_FRAME = 4;
+/// A step that is due this soon is taken now, so that a 60 Hz display's jitter does not drop one frame and double the
+/// next.
+constexpr double EARLY_STEP_SECONDS = 0.002;
+/// The window leaves room for its own frame on the display.
+constexpr float DISPLAY_SHARE = 0.92f;
+
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+/// The largest rectangle of the picture's shape in the middle of the room.
+Rect letterbox(Size room) {
+    const Size picture = director().getView().getFrameSize();
+    const Size fitted = picture * std::min(room.width / picture.width, room.height / picture.height);
+    return {room.center() - fitted.center(), fitted};
+}
+
+Size sizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
+    int width = 1, height = 1;
+    measure(window, &width, &height);
+    return {width, height};
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(EngineOptions options, Application& application)
+    : application_(application),
+      window_(GlWindow::Display::Desktop, options.frameSize, application.surfaceAttributes()) {
+    options.sound = EngineOptions::Sound::Device;
+    options.prefetchPictures = true;
+    options.makeRenderer = [] { return std::make_unique<Renderer>(); };
+    engine_ = std::make_unique<Engine>(std::move(options), *this);
+    phone_ = std::make_unique<StandInPhone>();
+}
+
+DesktopHost::~DesktopHost() = default;
+
+void DesktopHost::run() {
+    engine_->perform([this] { application_.applicationDidFinishLaunching(); });
+    tellOfDamagedSave();
+    showWindow();
+
+    double nextStep = secondsNow();
+    while (!quitting_) {
+        SDL_Event event;
+        if (!director().isAnimating()) {
+            if (SDL_WaitEventTimeout(&event, 100)) handle(event);
+            nextStep = secondsNow();
+            continue;
+        }
+        if (SDL_PollEvent(&event)) {
+            handle(event);
+            continue;
+        }
+
+        const double now = secondsNow();
+        if (nextStep > now + EARLY_STEP_SECONDS) {
+            SDL_Delay(1);
+            continue;
+        }
+        nextStep = std::max(nextStep, now - (MAX_STEPS_PER_FRAME - 1) * FRAME_SECONDS);
+        for (; nextStep <= now + EARLY_STEP_SECONDS; nextStep += FRAME_SECONDS) engine_->step();
+        engine_->draw(letterbox(sizeOf(window_.handle(), SDL_GL_GetDrawableSize)));
+        SDL_GL_SwapWindow(window_.handle());
+        countFrame(now);
+    }
+    setInBackground(true);
+}
+
+void DesktopHost::showWindow() {
+    SDL_Window* window = window_.handle();
+    const Size wanted = director().getView().getFrameSize();
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+        const float fit =
+            std::min(static_cast<float>(display.w) / wanted.width, static_cast<float>(display.h) / wanted.height);
+        const Size size = wanted * std::min(1.0f, fit * DISPLAY_SHARE);
+        SDL_SetWindowSize(window, static_cast<int>(std::lround(size.width)),
+                          static_cast<int>(std::lround(size.height)));
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_SetWindowTitle(window, director().getView().getTitle().c_str());
+    SDL_GL_SetSwapInterval(1);
+    SDL_ShowWindow(window);
+}
+
+void DesktopHost::tellOfDamagedSave() const {
+    if (store().damagedSavePath().empty()) return;
+    const std::string message =
+        "The saved game was damaged, so a new game begins.\nThe old file is kept as\n" + store().damagedSavePath();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, director().getView().getTitle().c_str(), message.c_str(), nullptr);
+}
+
+// SDL reports a finger as the mouse too, and SIGINT and SIGTERM as a request to quit.
+void DesktopHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: quitting_ = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
+                  event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK) touch(TouchPhase::Moved, event.motion.x, event.motion.y);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                setInBackground(false);
+            }
+            break;
+        default: break;
+    }
+}
+
+void DesktopHost::touch(TouchPhase phase, int x, int y) {
+    const Size window = sizeOf(window_.handle(), SDL_GetWindowSize);
+    const Rect picture = letterbox(window);
+    const Vec2 point{x, window.height - static_cast<float>(y)};
+    if (phase == TouchPhase::Began && !picture.contains(point)) return;
+    const float pointsPerPixel = director().getView().getVisibleSize().width / picture.size.width;
+    director().handleTouch(phase, 0, (point - picture.origin) * pointsPerPixel);
+}
+
+void DesktopHost::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    if (inBackground) {
+        engine_->enterBackground(application_);
+    } else {
+        engine_->enterForeground(application_);
+    }
+}
+
+void DesktopHost::countFrame(double now) {
+    ++statsFrames_;
+    if (!director().isDisplayStats() || now - statsSince_ < 1) return;
+    const std::string title = format("%s - %d frames a second, %d nodes", director().getView().getTitle(),
+                                     std::exchange(statsFrames_, 0), Node::liveCount());
+    SDL_SetWindowTitle(window_.handle(), title.c_str());
+    statsSince_ = now;
+}
+
+LanguageType DesktopHost::deviceLanguage() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* locale = SDL_getenv(variable); locale && *locale) return languageOfLocale(locale);
+    }
+    return LanguageType::English;
+}
+
+bool DesktopHost::openUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+}  // namespace quorravel

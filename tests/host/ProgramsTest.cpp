@@ -1,0 +1,138 @@
+// The built programs, run as a player or a script would run them.
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/base/Files.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/HostOptions.h"
+#include "support/Sandbox.h"
+
+namespace quorravel {
+namespace {
+
+using testing::HasSubstr;
+
+const std::string GAME = QUORRAVEL_BIN_DIR "/quorravel";
+const std::string DRIVER = QUORRAVEL_BIN_DIR "/quorravel-drive";
+const std::string NO_DEVICES = "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ";
+
+class Programs : public testing::Test {
+protected:
+    struct Result {
+        int exitCode;
+        std::string output, errors;
+    };
+
+    Result run(const std::string& command, const std::string& input = {}) {
+        const std::string line =
+            "cd " + sandbox.path("") + "; { " + command + "; } <" + sandbox.write("in", input) + " >out 2>err";
+        const int status = std::system(line.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, *readFile(sandbox.path("out")),
+                *readFile(sandbox.path("err"))};
+    }
+
+    std::vector<Json> drive(const std::string& options, const std::string& script) {
+        const Result result = run(DRIVER + " " + options, script);
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        std::vector<Json> answers;
+        std::istringstream lines(result.output);
+        for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+        return answers;
+    }
+
+    Sandbox sandbox;
+};
+
+TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
+    sandbox.write("broken.json", "{\"saveKey\":");
+    const KeyValueStore otherCopy(sandbox.path("busy"));
+    const struct {
+        std::string command, complaint;
+    } cases[] = {
+        {GAME + " --colour", "--colour"},
+        {GAME + " --size 12", "640x1136"},
+        {GAME + " --assets nowhere", "no assets folder"},
+        {GAME + " --settings broken.json", "broken.json"},
+        {GAME + " --settings absent.json", "absent.json"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD " + GAME + " --save-dir s",
+         "no display"},
+        {NO_DEVICES + GAME + " --save-dir busy", "Another copy"},
+        {DRIVER + " --language fr", "--language"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const Result result = run(command);
+        EXPECT_GT(result.exitCode, 0) << command;
+        EXPECT_THAT(result.errors, HasSubstr(complaint));
+        EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    }
+}
+
+TEST_F(Programs, ASignalSendsTheGameToTheBackgroundAndEndsItCleanly) {
+    // The save exists once the launch is over; going to the background then schedules the reward's notification.
+    const Result result =
+        run(NO_DEVICES + "XDG_DATA_HOME=$PWD/data " + GAME +
+            " & until [ -e data/quorravel/save.db ] || ! kill -0 $!; do sleep 0.1; done; kill -TERM $!; wait $!");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_THAT(result.errors, HasSubstr("[notification]"));
+}
+
+TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolder) {
+    ASSERT_EQ(run("cmake --install " QUORRAVEL_BIN_DIR "/.. --prefix installed && mv installed moved").exitCode, 0);
+    // Being turned away from a busy save folder is the last thing that can happen before the launch.
+    const KeyValueStore otherCopy(sandbox.path("busy"));
+    EXPECT_THAT(
+        run("cd / && " + NO_DEVICES + sandbox.path("moved/bin/quorravel") + " --save-dir " + sandbox.path("busy"))
+            .errors,
+        HasSubstr("Another copy"));
+    EXPECT_TRUE(std::filesystem::exists(sandbox.path("moved/share/quorravel/artworks/Plist/Common/UI.plist")));
+}
+
+TEST_F(Programs, TheDriverAnswersEveryLineWithOneLineOfJson) {
+    const auto answers =
+        drive("--save-dir save --size 852x1136",
+              "frames 2\nframes 60\ntree\nshot a b.png\nmissing\nclock -86400\nad fail\nbackground\nforeground\n"
+              "dance\nframes\nframes -1\ntap 1\ntap 1 2 3\nad maybe\nshot /no/such/folder.png\n\n");
+    ASSERT_EQ(answers.size(), 17u);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(answers[i]["ok"].asBool(i >= 9), i < 9) << "line " << i;
+        EXPECT_EQ(answers[i]["error"].isString(), i >= 9) << "line " << i;
+    }
+    EXPECT_EQ(answers[0]["scene"].asString(), "Fade");
+    EXPECT_EQ(answers[1]["scene"].asString(), "TitleScene");
+    EXPECT_EQ(Image::decode(readFile(sandbox.path("a b.png")).value_or("")).value_or(Image{}).width, 852);
+    EXPECT_TRUE(answers[4]["missing"].isArray());
+    EXPECT_EQ(answers[4]["missing"].size(), 0);
+
+    // The tree says where to tap, and a tap there does what the button shows.
+    const auto nodes = answers[2]["nodes"].elements();
+    const auto japanese =
+        std::ranges::find(nodes, "UI/btn_start_jp_off.png", [](const Json& n) { return n["image"].asString(); });
+    ASSERT_NE(japanese, nodes.end());
+    EXPECT_TRUE((*japanese)["touchable"].asBool());
+    const Json box = (*japanese)["box"];
+    const std::string corner = std::to_string(box[0].asFloat() + 5) + " " + std::to_string(box[1].asFloat() + 5);
+    const auto after = drive("--save-dir save --size 852x1136", "frames 62\ntap " + corner + "\nframes 200\ntree\n");
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_TRUE(std::ranges::any_of(after[3]["nodes"].elements(), [](const Json& node) {
+        return node["image"].asString() == "UI/btn_gamestart_off.png" && node["touchable"].asBool();
+    }));
+}
+
+TEST(DeviceLanguage, FollowsTheLocale) {
+    using enum LanguageType;
+    const std::pair<const char*, LanguageType> cases[] = {{"ja_JP.UTF-8", Japanese},
+                                                          {"zh_TW", TraditionalChinese},
+                                                          {"zh_HK.UTF-8", TraditionalChinese},
+                                                          {"zh_CN.UTF-8", SimplifiedChinese},
+                                                          {"de_DE", English},
+                                                          {"C", English}};
+    for (const auto& [locale, language] : cases) EXPECT_EQ(languageOfLocale(locale), language) << locale;
+}
+
+}  // namespace
+}  // namespace quorravel
