@@ -46,13 +46,6 @@ void reveal(Canvas& c, int frame) {
     });
 }
 
-void rateTable(Canvas& c) {
-    window(c);
-    ribbon(c, 340, 34, 300, pal::purple);
-    place(c, icon::gachaMachine, 118, 40, 54, -8);
-    c.fill(rect(14, 326, 592, 2), pal::gold.alpha(0.5));
-}
-
 const Chapter gacha([](Catalogue& art) {
     art.add(Sheet::Trade, "Trade/frame.png", 600, 290, counter);
     const auto addFrames = [&](const char* stem, int count, int width, int height, void (*draw)(Canvas&, int)) {
@@ -70,10 +63,10 @@ const Chapter gacha([](Catalogue& art) {
                  [&] { place(c, icon::prizeBall(pal::teal), 45, 45, 54 + frame * 2, frame % 2 * 40 - 20); });
     });
 
-    art.add(Sheet::UI, "UI/bg_trade_rate_list.png", 620, 680, rateTable);
-    art.add(Sheet::Trade, "Trade/icon_lock.png", 100, 84, [](Canvas& c) {
-        c.fill(rect(0, 0, 100, 84, 10), pal::night.alpha(0.7));
-        place(c, icon::padlock, 50, 22, 34);
+    // The padlock covers one prize of the rate table, and the game writes why underneath.
+    art.add(Sheet::Trade, "Trade/icon_lock.png", 52, 92, [](Canvas& c) {
+        c.fill(box(26, 46, 50, 50, 8), pal::night.alpha(0.7));
+        place(c, icon::padlock, 26, 46, 32);
     });
 });
 

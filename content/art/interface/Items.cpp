@@ -145,13 +145,38 @@ struct Item {
     Icon badge;
 };
 
+// Both pools of the gacha, each under the heading that the game writes.
+void rateTable(Canvas& c, const std::vector<Item>& prizes) {
+    constexpr int firstRare = 32;
+    constexpr int lastRare = 37;
+    window(c);
+    ribbon(c, 340, 36, 300, pal::purple);
+    place(c, icon::gachaMachine, 118, 42, 54, -8);
+    well(c, 14, 206, 592, 116);
+    well(c, 14, 366, 592, 298);
+    int common = 0;
+    for (int id = 0; id < std::ssize(prizes); ++id) {
+        const auto show = [&](Point at, double size) {
+            c.at(at.x, at.y, size / 74, [&] { tile(c, {-37, -37, 74, 74}, prizes[id].prize, prizes[id].color); });
+        };
+        if (id >= firstRare && id <= lastRare) {
+            const Point at{75 + (id - firstRare) * 94, 264};
+            c.glow(at.x, at.y, 64, pal::gold);
+            show(at, 80);
+        } else {
+            show({69 + common % 8 * 69, 398 + common / 8 * 53}, 51);
+            ++common;
+        }
+    }
+}
+
 const Chapter items([](Catalogue& art) {
     using namespace icon;
     const Color tool = pal::teal;
     const Color relic = pal::purple;
     const Color friendly = pal::orange;
     const Color blade = pal::blue;
-    const Item prizes[] = {
+    const std::vector<Item> prizes = {
         {swordShard, tool},       // 0 Sword Shard
         {whetstone, tool},        // 1 Whetstone
         {rallyHorn, tool},        // 2 Rally Horn
@@ -198,6 +223,7 @@ const Chapter items([](Catalogue& art) {
         addListIcon(art, named("UI/item_%02d.png", id++), item.prize, item.color, item.badge);
     }
     addListIcon(art, "UI/item_lock.png", silhouette(purse), pal::slate, padlock);
+    art.add(Sheet::Trade, "UI/bg_trade_rate_list.png", 620, 680, [=](Canvas& c) { rateTable(c, prizes); });
 });
 
 }  // namespace

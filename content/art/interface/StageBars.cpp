@@ -101,7 +101,9 @@ const Chapter stageBars([](Catalogue& art) {
     art.addWorded(Sheet::UI, "UI/frame_cancel.png", 852, 270, cancelZone);
     art.addWorded(Sheet::UI, "UI/txt_critical.png", 130, 64, [](Canvas& c) {
         c.flat(star(65, 32, 30, 19, 10, 1).stretched(2, 1, {65, 32}), pal::red, 2);
-        c.rotated(-6, c.centre(), [&] { headline(c, {"かいしん!", "暴擊!", "暴击!"}, 65, 31, 26, 110, pal::yellow); });
+        c.rotated(-6, c.centre(), [&] {
+            headline(c, {"クリティカル!", "暴擊!", "暴击!"}, 65, 31, 26, 110, pal::yellow);
+        });
     });
 
     art.add(Sheet::BossCutIn, "BossCutIn/frame_cutin_boss.png", 852, 340, bossBanner);
