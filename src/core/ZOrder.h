@@ -29,6 +29,7 @@ enum class ZOrder {
     Toast = 6010,
     PauseDialog = 10000,
     TouchShield = 10010,
+    Tutorial = 11000,
 };
 
 }  // namespace quorravel

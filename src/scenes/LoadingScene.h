@@ -5,6 +5,7 @@
 namespace quorravel {
 
 class ProgressTimer;
+class Widget;
 
 /// The breather before the game: the hero throws a sword round the screen while a bar fills in six seconds, and then a
 /// button leads on to the saved battle or the castle map.
@@ -16,7 +17,7 @@ private:
     void addThrowingHero(Vec2 position);
     void progressUpdate();
     void showGoButton();
-    void goToNextScene();
+    void goToNextScene(Widget& button);
 
     Node* frame_ = nullptr;
     ProgressTimer* bar_ = nullptr;

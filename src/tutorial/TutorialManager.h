@@ -26,7 +26,7 @@ public:
     bool isTutorialStarting() const { return starting_; }
     /// Whether this is the current step and it may be started now.
     bool isTutorialStepEnabled(TutorialStep step) const { return starting_ && step == step_ && nextStepEnabled_; }
-    void setNextStepEnabled(bool enabled);
+    void setNextStepEnabled(bool enabled) { nextStepEnabled_ = enabled; }
 
     /// Reports an event of the board or a menu: runs the step if the tutorial waits for it. An event that comes before
     /// the lines that lead up to it are over is remembered, since it may never come again.

@@ -52,7 +52,7 @@ public:
     void unscheduleAll();
 
 protected:
-    ~TimerTarget() { unscheduleAll(); }
+    virtual ~TimerTarget() { unscheduleAll(); }
     /// While this is false the target's timers stand still.
     virtual bool timersRun() const { return true; }
 
