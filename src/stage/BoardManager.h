@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "core/GameConstant.h"
@@ -122,7 +123,7 @@ public:
     /// `BuffType::None` has the type drawn.
     int spawnBuff(int budget, BuffType type = BuffType::None);
     int spawnStageObject(int budget);
-    /// Each lists a new object and stands it on its cells, with its collisions still off.
+    /// Each lists a new object and stands it on its cells, with its collisions still off. A boss looks after its own.
     Monster* placeMonster(const MonsterData& data);
     BoardBuff* placeBox(const BuffData& data);
     StageObject* placeStageObject(const StageObjectData& data);
@@ -142,7 +143,7 @@ private:
 
     void createMap();
     void addBounds();
-    void addBound(Node& parent, Vec2 position, PhysicsBody* body, ColisionType kind);
+    void addBound(Vec2 position, PhysicsBody* body, ColisionType kind);
     Vec2 placeOf(const BoardObject& object) const;
     void setRoundState(GameStatus state);
     bool isEndless() const { return gameMode_ == CurrentGameMode::Endless; }
@@ -159,12 +160,14 @@ private:
     bool isEverythingBack() const;
 
     void createSword(int id);
+    /// The hero's swords and the partners' weapons.
+    std::vector<BoardWeapon*> allWeapons() const;
     Vec2 partnerPlace(int index) const;
     void sortOutPartners();
     void resetParty();
     void resetPartner(Hero& partner, int index);
-    /// Takes every partner off the lists, and their weapons off the scene.
-    List<Hero> disbandPartners();
+    /// Empties both lists of partners.
+    List<Hero> takePartners();
 
     bool buffPreCollision(BoardBuff& box);
     bool golemWallPreCollision(BoardWeapon& weapon);
@@ -188,25 +191,32 @@ private:
     void summonPhoenix();
     void endPhoenix();
 
+    /// The move, as the callback of a pop-up that it has to wait for.
+    std::function<void()> moveLater();
     bool announceBoss();
+    void moveItem(BoardObject& item);
     void moveStageObjects();
-    void moveBoxes();
     void moveMonsters();
-    void removeDeadMonster(Monster& monster);
+    void forgetBoss();
     void takeTutorialTurn();
     void updateEndLine();
     void gameOverSetting();
-    void pushBackBoss(Monster& boss);
-    void deleteItems();
-    void deleteSwords();
+    void pushBackBosses();
+    /// Deletes the boxes, obstacles and weapons, and hands over the partners, who are no longer listed.
+    List<Hero> clearAllButMonsters();
 
     bool isBossDue() const;
     int spawnBosses(int budget);
+    void spawnAtRandom(int budget);
+    int spawnMonsterOn(const std::vector<BoardCell>& choices, BoardObjectSizeType size, int budget);
     /// A monster of the stage; null when the stage has none of that size.
     Monster* placeRandomMonster(BoardCell cell, BoardObjectSizeType size);
-    void place(BoardObject& object, Ordinal zOrder);
+    void place(BoardObject& object);
+    /// Has a placed object arrive from the row above, with its collisions on.
     void slideIn(BoardObject& object);
-    void restoreBoss(Monster& boss);
+    void enlistBoss(Monster& boss);
+    /// Hides a boss that reaches above the board, and shows one that does not.
+    void presentBoss(Monster& boss);
 
     GameScene* scene_ = nullptr;
     MapManager* map_ = nullptr;

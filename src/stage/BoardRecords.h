@@ -23,6 +23,10 @@ struct BoardCell {
     auto operator<=>(const BoardCell&) const = default;
 };
 
+constexpr bool isOnBoard(BoardCell cell) {
+    return cell.row >= 0 && cell.row < BOARD_ROWS && cell.column >= 0 && cell.column < BOARD_COLUMNS;
+}
+
 /// The square of cells that an object of this size covers from its lower left cell.
 inline BoardObjectPositionData positionAt(BoardCell anchor, BoardObjectSizeType size = BoardObjectSizeType::Small) {
     BoardObjectPositionData position{size};

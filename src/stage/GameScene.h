@@ -62,7 +62,7 @@ private:
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void endDrag();
-    void arrowDirection(Vec2 reach);
+    void arrowDirection(Vec2 direction);
     std::optional<RayHit> hitDetection(Vec2 from, Vec2 to, const PhysicsBody* ignored = nullptr) const;
     void cancelThrowAnimation();
     void closeThrowAnimation();
@@ -82,7 +82,6 @@ private:
     float secondsInFlight_ = 0;
     bool inCancelZone_ = false;
     bool breakButtonOffered_ = false;
-    bool stageCleared_ = false;
     bool entered_ = false;
 };
 

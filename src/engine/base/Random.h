@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace quorravel {
 
@@ -11,6 +12,13 @@ int randomInt();
 /// 0 to `bound` − 1; 0 when the bound is not positive.
 inline int randomBelow(int bound) {
     return bound > 0 ? randomInt() % bound : 0;
+}
+
+/// One of the entries, each as likely as the next; nothing when there are none.
+template <class T>
+std::optional<T> randomEntry(const std::vector<T>& entries) {
+    if (entries.empty()) return std::nullopt;
+    return entries[randomBelow(static_cast<int>(entries.size()))];
 }
 
 /// Restarts the generator, with the pinned seed instead if there is one.

@@ -59,6 +59,8 @@ void PhysicsBody::Native::synchronize(cpSpace* wantedSpace) {
     const Vec2 place = owner.placeOfNode();
     const float rotation = owner.node_->getRotation();
     if (space && place == agreedPlace && rotation == agreedRotation) return;
+    // A step of no length drops the push that was to get the body out of an overlap at its old place.
+    cpBodyUpdatePosition(body, 0);
     cpBodySetPosition(body, toNative(agreedPlace = place));
     cpBodySetAngle(body, (agreedRotation = rotation) * RADIANS_PER_CLOCKWISE_DEGREE);
     if (space) return cpSpaceReindexShapesForBody(space, body);
