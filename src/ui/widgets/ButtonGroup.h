@@ -38,8 +38,6 @@ public:
         if (button_) button_->setTouchEnabled(true);
         button_ = nullptr;
     }
-    /// Leaves the button as it is.
-    void forget() { button_ = nullptr; }
 
 private:
     Weak<Widget> button_;

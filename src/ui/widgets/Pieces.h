@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/SoundNames.h"
+#include "data/GameDataManager.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/DigitLabel.h"
 #include "ui/widgets/SmartButton.h"
@@ -16,6 +19,9 @@
 namespace quorravel {
 
 using Callback = std::function<void()>;
+
+/// Stands for the name of what the player has not found yet.
+inline constexpr const char* UNKNOWN_NAME = "？？？？";
 
 /// A text in the font of the current language.
 Ref<SmartText> makeText(const std::string& text, float size);
@@ -61,6 +67,15 @@ inline Vec2 below(const Node* line, float gap) {
 
 /// Switches both a widget's look and its touches.
 void setUsable(Widget* widget, bool usable);
+
+/// A text of the current language, by key and then by row and column.
+template <class... Indices>
+std::string gameText(std::string_view key, Indices... indices) {
+    return GameDataManager::getInstance().getText(key, indices...);
+}
+
+/// Takes the touch from every `SmartButton` in and below a node that is on its way out.
+void freezeButtons(Node* root);
 
 /// Plays a sound effect now.
 void playSfx(const std::string& name);

@@ -10,7 +10,7 @@ class Shield : public Button {
 public:
     /// Transparent at first.
     Shield();
-    /// Of exactly this size, in the darker shade of the notices.
+    /// Of exactly this size, for the notices.
     explicit Shield(Size size);
 
     /// Adds a shield under everything of `popUp`, and fades it in.

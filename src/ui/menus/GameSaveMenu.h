@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+#include "ui/widgets/ButtonGroup.h"
+
+namespace quorravel {
+
+class Shield;
+
+/// The dialog of the pause scene: back to the game, or to the title. The hero practises his throw meanwhile.
+class GameSaveMenu : public Sprite {
+public:
+    void setup();
+    void closeMenu(bool toTitle);
+    void controlBtn(bool enabled) { buttons_.setTouchEnabled(enabled); }
+
+private:
+    void addPractisingHero();
+    static void exit();
+
+    Shield* shield_ = nullptr;
+    ButtonGroup buttons_;
+};
+
+}  // namespace quorravel
