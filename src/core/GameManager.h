@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,17 +16,24 @@
 #include "number/TrillionNumber.h"
 #include "progression/RunRecord.h"
 #include "save/SavedFlag.h"
+#include "services/Listeners.h"
 
 namespace quorravel {
 
 class BoardManager;
+class GameScene;
 class Node;
 
 /// One player's game between scenes: the mode, the stage and its round, the purse, what has been cleared and shown, the
 /// timers and the rewarded videos. Scenes register with it while they run, and it saves and loads everything.
 ///
 /// In endless mode the questions about the run are answered by `EndlessGameManager`.
-class GameManager : public Singleton<GameManager>, public TimerTarget {
+class GameManager : public Singleton<GameManager>,
+                    public TimerTarget,
+                    public AdsVideoListener,
+                    public AdsInterstitialListener,
+                    public GameCenterListener,
+                    public SocialShareListener {
 public:
     GameManager();
 
@@ -196,6 +204,17 @@ public:
     /// Settles every pending request: grants what was earned and refuses the rest.
     void resetVideoRequest(bool noContinueEvent = false);
 
+    void onAdsVideoReady() override {}
+    void onAdsVideoStarted() override { adRewarded_ = false; }
+    void onAdsVideoReward() override { adRewarded_ = true; }
+    void onAdsVideoClosed() override;
+    void onAdsVideoFailed() override;
+    // An interstitial stands in when no video is ready, and pays the same.
+    void onAdsInterstitialStarted() override { onAdsVideoStarted(); }
+    void onAdsInterstitialReward() override { onAdsVideoReward(); }
+    void onAdsInterstitialClosed() override { onAdsVideoClosed(); }
+    void onAdsInterstitialFailed() override { onAdsVideoFailed(); }
+
     // Leaderboards and sharing (GameManagerSocial.cpp).
 
     bool isGameCenterLogin() const;
@@ -204,12 +223,19 @@ public:
     /// −1 until the answer is in.
     int getGameCenterRanking(CurrentGameMode mode) const { return ranks_[toInt(mode)]; }
     void showLeaderBoard(CurrentGameMode mode);
+    void onGameCenterRankRetrieved(const std::string& leaderboard, int rank) override;
 
     void share();
     void screenshotCallback(bool captured, const std::string& path);
     void setGameShareInfo(const std::string& imagePath);
+    void onSocialShareSuccess() override {}
+    void onSocialShareFailed() override {}
 
 private:
+    static constexpr const char* REWARD_UPDATE_KEY = "REWARD_UPDATE_KEY";
+    static constexpr const char* GAME_TIME_UPDATE_KEY = "GAME_TIME_UPDATE_KEY";
+    static constexpr const char* SPEED_UP_FIRST_KEY = "SPEED_UP_FIRST_KEY";
+    static constexpr const char* SPEED_UP_UPDATE_KEY = "SPEED_UP_UPDATE_KEY";
     static constexpr int DIAMOND_WAIT_SECONDS = 600;
     static constexpr int SPEED_UP_SECONDS = 600;
     static constexpr int FIRST_SPEED_UP_WAIT_SECONDS = 180;
@@ -228,10 +254,30 @@ private:
     const RunRecord& run() const;
     bool leaveMode(CurrentGameMode mode);
     bool isSceneOfType(SCENE_TYPE type) const;
+    GameScene* stageScene() const;
+    /// Safe as an index: the first stage, as long as none has been entered.
+    int enteredStage() const { return std::max(stage_, 0); }
+    /// Starts a timer, unless it runs.
+    void everySecond(const char* key, void (GameManager::*tick)());
+
+    void saveCountdowns() const;
+    void loadCountdowns();
+    void loadPurse();
+    void loadStages();
+
+    void rewardFirstClear(int stage);
+    void unlockEndlessModeIfEarned();
+    void continueRun();
+    void giveUpRun();
+
+    void settleSoon(std::function<void()> settle);
+    void grant(VideoType purpose, bool noContinueEvent);
+    void grantDiamonds();
+    void grantCoins();
 
     CurrentGameMode mode_ = CurrentGameMode::None;
     Weak<Node> scene_;
-    BoardManager* board_ = nullptr;
+    Weak<BoardManager> board_;
     GameStatus status_ = GameStatus::WaitingForThrow;
     WeaponMagnitudeLevel throwMagnitude_ = WeaponMagnitudeLevel::Normal;
     float throwAngleRatio_ = 4.5f;

@@ -32,6 +32,9 @@ struct ItemData {
     std::string getSaveData() const;
     /// An empty text means a save from before the items shared one key.
     void load(const std::string& saved);
+
+private:
+    void stopAtMaxLevel();
 };
 
 }  // namespace quorravel

@@ -84,6 +84,8 @@ private:
 
     std::span<AchievementData> records(CurrentGameMode mode);
     std::span<const AchievementData> records(CurrentGameMode mode) const;
+    /// −1 when there is none.
+    int rowOf(int tag, CurrentGameMode mode) const;
     AchievementData* find(int tag, CurrentGameMode mode);
     bool isEndless() const { return mode_ == CurrentGameMode::Endless; }
     /// Does nothing to the rows of another mode than the current one.

@@ -92,12 +92,16 @@ public:
 
 private:
     void startDay(int day);
+    /// After the last day the calendar starts over.
+    void setLoginDay(int day);
     DailyBonus* dueBonus();
     const DailyBonus& currentBonus() const;
     static void pay(const DailyReward& reward, bool toStageCoins);
     bool hasMission(int index) const { return index >= 0 && index < getMissionCount(); }
     /// A blank mission for an index outside the list.
     const DailyMission& mission(int index) const;
+    /// Among that many of the first missions.
+    int countFinished(int first) const;
     void advance(MissionType type, int count);
 
     std::array<DailyBonus, DAILY_BONUS_COUNT> bonuses_;

@@ -60,7 +60,9 @@ public:
     bool saveCurrentBattle(bool saved);
     bool isBattleSaved() const { return battleSaved_; }
     void battleLoaded() {}
+    /// Also saves the skills, the weapons and the achievements; `saveRun` does not.
     void saveGame();
+    void saveRun() const;
     void loadGame();
 
 private:

@@ -36,6 +36,7 @@ struct RunRecord {
 
     /// Forgets what the result screen shows: stage coins, kills, swords, partners and time.
     void clearResults();
+    void saveResults(const Keys& keys) const;
     void save(const Keys& keys) const;
     void load(const Keys& keys);
 };

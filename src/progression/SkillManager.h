@@ -6,6 +6,7 @@
 
 #include "core/GameConstant.h"
 #include "data/SkillData.h"
+#include "engine/base/Object.h"
 #include "engine/base/Singleton.h"
 #include "number/TrillionNumber.h"
 
@@ -89,10 +90,12 @@ private:
     std::int64_t bonus(PassiveSkill::Id id) const;
     bool useSummon(SummonKind kind);
     void dismiss(SummonKind kind);
+    std::int64_t usesWithItems(SummonKind kind) const;
+    static void showUses(SummonKind kind, std::int64_t uses);
     void refreshMP() const;
 
     CurrentGameMode mode_ = CurrentGameMode::None;
-    BoardManager* board_ = nullptr;
+    Weak<BoardManager> board_;
     int mp_ = 0;
     int maxMp_ = BASIC_MAX_MP;
     std::array<PassiveSkillData, PASSIVE_SKILL_COUNT> passives_;

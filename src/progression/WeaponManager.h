@@ -45,7 +45,7 @@ public:
     void init();
     void setGameMode(CurrentGameMode mode);
     bool checkIsCurrentGameMode(CurrentGameMode mode) const { return mode_ == mode; }
-    void setUI(BoardManager* board) { board_ = board; }
+    void setUI(BoardManager* board);
     void releaseUI() { board_ = nullptr; }
 
     // The kinds, their draws and their strength (WeaponKinds.cpp).
@@ -111,6 +111,8 @@ public:
     // Saving (WeaponSave.cpp).
 
     void saveData();
+    /// Only which kinds are enabled and unlocked.
+    void saveKinds() const;
     void loadData();
     /// Drops every sword and partner. What was unlocked stays so.
     void resetData();
@@ -128,7 +130,7 @@ private:
     std::vector<WeaponEntry> partnersToSave() const;
 
     CurrentGameMode mode_ = CurrentGameMode::None;
-    BoardManager* board_ = nullptr;
+    Weak<BoardManager> board_;
     std::array<WeaponData, PLAYER_WEAPON_COUNT> playerRecords_;
     std::array<WeaponData, PARTNER_WEAPON_COUNT> partnerRecords_;
 
