@@ -29,11 +29,6 @@ bool isAtOrBelow(const std::string& host, std::string domain) {
     return !domain.empty() && (host == domain || host.ends_with("." + domain));
 }
 
-bool isLoopback(const std::string& host) {
-    const bool numeric = host.find_first_not_of("0123456789.") == std::string::npos;
-    return host == "localhost" || host == "[::1]" || (numeric && host.starts_with("127."));
-}
-
 }  // namespace
 
 std::string serverAddress(const std::string& path) {
@@ -58,8 +53,8 @@ bool isOnAdHost(const std::string& address) {
 
 std::optional<HttpRequest> authorizedPost(const std::string& address, const std::string& credential) {
     if (!isWebAddress(address)) return std::nullopt;
-    if (Url::parse(address)->scheme != "https" && !isLoopback(webHost(address))) {
-        logWarning("web", "Not logging in to " + webHost(address) + ": the server's address must be HTTPS.");
+    if (const Url url = *Url::parse(address); url.scheme != "https" && !url.isLoopback()) {
+        logWarning("web", "Not logging in to " + url.host + ": the server's address must be HTTPS.");
         return std::nullopt;
     }
     return HttpRequest{.url = address,
