@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -55,9 +56,7 @@ protected:
         return std::exchange(received_, {});
     }
 
-    void connect() {
-        start(format(R"({"serverUrl": "%s/", "logIn": {"user": "hero", "password": "sesame12"}})", url));
-    }
+    void connect() { start(format(R"({"serverUrl": "%s/", "logIn": {"user": "hero", "password": "sesame12"}})", url)); }
     void waitForReplies() {
         while (http().pendingCount() > 0) {
             game->frames();
@@ -96,7 +95,8 @@ TEST_F(Server, LogInPostsTheDeviceOnceAndSendsItsIdFromTheNextRunOn) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].get_header_value("Authorization"), "Basic aGVybzpzZXNhbWUxMg==");
-    EXPECT_EQ(requests[0].body, "pn=com.lindqvale.quorravel&pv=1.0&ov=14%20%CE%B2&lang=ja&model=A%26id%3D1&json=1&fa=a%2Bb");
+    EXPECT_EQ(requests[0].body,
+              "pn=com.lindqvale.quorravel&pv=1.0&ov=14%20%CE%B2&lang=ja&model=A%26id%3D1&json=1&fa=a%2Bb");
     EXPECT_TRUE(ads().getHasDialogAds());
 
     serve(LOG_IN, R"({"USERID": -5})");
@@ -164,7 +164,8 @@ TEST_F(Server, CredentialGoesNowhereItCouldBeOverheard) {
     for (const char* address : {"https://maker.test/", "http://localhost:81/", "http://[::1]/"}) {
         EXPECT_TRUE(authorizedPost(address, "a:b")) << address;
     }
-    for (const char* address : {"http://maker.test/", "http://127.0.0.1.maker.test/", "http://localhost@maker.test/", ""}) {
+    for (const char* address :
+         {"http://maker.test/", "http://127.0.0.1.maker.test/", "http://localhost@maker.test/", ""}) {
         EXPECT_FALSE(authorizedPost(address, "a:b")) << address;
     }
 
@@ -173,6 +174,35 @@ TEST_F(Server, CredentialGoesNowhereItCouldBeOverheard) {
     logIn();
     EXPECT_EQ(takeRequests().size(), 1u);
     for (const std::string& line : sandbox.log()) EXPECT_EQ(line.find("sesame12"), std::string::npos);
+}
+
+TEST_F(Server, LogInRefusesACertificateThatNobodyVouchesFor) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    const unsigned char host[] = "127.0.0.1";
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, host, -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    std::atomic<int> logIns = 0;
+    httplib::SSLServer impostor(certificate.get(), key.get());
+    impostor.Post(LOG_IN, [&](const httplib::Request&, httplib::Response&) { ++logIns; });
+    url = format("https://127.0.0.1:%d", impostor.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { impostor.listen_after_bind(); });
+
+    connect();
+    logIn();
+    EXPECT_EQ(logIns, 0);
+
+    httplib::Client gullible(url);
+    gullible.enable_server_certificate_verification(false);
+    gullible.Post(LOG_IN, "", "text/plain");
+    EXPECT_EQ(logIns, 1) << "a client that does not check gets through";
+    impostor.stop();
 }
 
 TEST_F(ServicesTest, ShippedGameSendsNoRequest) {
