@@ -10,12 +10,14 @@ void ActionRunner::update(float seconds) {
         RunningAction& running = *actions_[i];
         Node* node = running.node;
         if (!node || !node->isRunning()) continue;
+        current_ = &running;
         if (!running.run) running.run = running.action.start(*node);
         if (running.run->advance(*node, seconds)) {
             running.node = nullptr;
             std::erase(node->actions_, actions_[i]);
         }
     }
+    current_ = nullptr;
     std::erase_if(actions_, [](const auto& running) { return !running->node; });
 }
 

@@ -20,8 +20,11 @@ class ActionRunner {
 public:
     void add(std::shared_ptr<RunningAction> action) { actions_.push_back(std::move(action)); }
     void update(float seconds);
+    /// Whether the action that is being advanced has been stopped by one of its own steps.
+    bool currentWasStopped() const { return current_ && !current_->node; }
 
 private:
+    const RunningAction* current_ = nullptr;
     std::vector<std::shared_ptr<RunningAction>> actions_;
 };
 

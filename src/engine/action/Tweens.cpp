@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/action/ActionRunner.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Sprite.h"
@@ -42,6 +43,8 @@ public:
     TweenRun(const Tween& tween, Node& node) : tween_(tween), update_(tween.begin ? tween.begin(node) : nullptr) {}
 
     std::optional<float> advance(Node& node, float seconds) override {
+        // Only instant steps follow the one that stopped their action.
+        if (tween_.duration > 0 && actionRunner().currentWasStopped()) return std::nullopt;
         elapsed_ += seconds;
         const bool finished = elapsed_ >= tween_.duration - TIME_TOLERANCE;
         if (update_) update_(node, finished ? 1 : bend(tween_.ease, static_cast<float>(elapsed_ / tween_.duration)));

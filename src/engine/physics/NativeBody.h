@@ -42,6 +42,8 @@ struct PhysicsBody::Native {
     /// The node's place and angle when it and the body last agreed. A difference means that the node was moved.
     Vec2 agreedPlace;
     float agreedRotation = 0;
+    /// The bodies whose rebound from this one has been reported in the current step.
+    std::vector<const PhysicsBody*> reportedRebounds;
     /// A flag or a mask changed: the body leaves the simulation and joins it afresh.
     bool stale = true;
 };

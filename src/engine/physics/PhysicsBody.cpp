@@ -53,6 +53,7 @@ void PhysicsBody::Native::leaveSpace() {
 }
 
 void PhysicsBody::Native::synchronize(cpSpace* wantedSpace) {
+    reportedRebounds.clear();
     if (std::exchange(stale, false)) leaveSpace();
     if (!owner.enabled_) return;
 

@@ -80,7 +80,14 @@ struct PhysicsWorld::Callbacks {
         const PhysicsContact contact = contactOf(arbiter);
         const auto& listener = static_cast<PhysicsWorld*>(world)->listener_.postSolve;
         const bool rebounded = cpArbiterGetUserData(arbiter) != nullptr;
-        if (listener && rebounded && stillThere(contact) && reported(contact)) listener(contact);
+        if (!listener || !rebounded || !stillThere(contact) || !reported(contact)) return;
+
+        // Where two edges of a box meet, both take part in the one rebound.
+        const auto [first, second] = std::minmax({&contact.a, &contact.b}, std::less{});
+        std::vector<const PhysicsBody*>& known = first->native_->reportedRebounds;
+        if (std::ranges::find(known, second) != known.end()) return;
+        known.push_back(second);
+        listener(contact);
     }
 };
 

@@ -103,6 +103,10 @@ void Director::retire(Scene& scene) {
 }
 
 void Director::endScenes() {
+    // An action or a timer may hold its own node, which would keep both for ever.
+    if (change_) stack_.insert(stack_.end(), change_->dropped.begin(), change_->dropped.end());
+    if (fade_ && fade_->getOutgoingScene()) stack_.emplace_back(fade_->getOutgoingScene());
+    for (const Ref<Scene>& scene : stack_) scene->cleanup();
     change_.reset();
     fade_ = nullptr;
     current_ = nullptr;

@@ -63,7 +63,8 @@ void Node::removeChild(Node* child) {
 }
 
 void Node::removeAllChildren() {
-    for (const Ref<Node>& child : std::exchange(children_, {})) detach(*child);
+    // One by one, since a child that leaves may take a sibling with it.
+    for (const Ref<Node>& child : std::vector(children_)) Node::removeChild(child);
 }
 
 void Node::detach(Node& child) {
@@ -103,7 +104,7 @@ void Node::onEnter() {
     running_ = true;
     joinPhysicsWorld();
     for (const Ref<Node>& child : std::vector(children_)) {
-        if (child->parent_ == this && !child->running_) child->onEnter();
+        if (running_ && child->parent_ == this && !child->running_) child->onEnter();
     }
 }
 

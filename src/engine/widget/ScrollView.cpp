@@ -78,9 +78,12 @@ void ScrollView::onTouch(TouchPhase phase, const Touch& touch) {
     if (phase == TouchPhase::Began) {
         stopScrolling();
         dragging_ = true;
+        fingerY_ = convertToNodeSpace(touch.location).y;
         schedule(GLIDE_KEY, EVERY_FRAME, [this] { glide(); });
     } else if (phase == TouchPhase::Moved && dragging_) {
-        const float moved = convertToNodeSpace(touch.location).y - convertToNodeSpace(touch.previousLocation).y;
+        // Not the touch's own delta: under a child that does not swallow, each move arrives twice.
+        const float y = convertToNodeSpace(touch.location).y;
+        const float moved = y - std::exchange(fingerY_, y);
         if (!std::isfinite(moved)) return;
         draggedThisFrame_ += moved;
         scrollTo(container_->getPositionY() + moved);

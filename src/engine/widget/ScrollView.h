@@ -50,6 +50,7 @@ private:
     /// Points a frame, smoothed over the last few.
     float speed_ = 0;
     float draggedThisFrame_ = 0;
+    float fingerY_ = 0;
     bool dragging_ = false;
 };
 
