@@ -4,16 +4,41 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <sndfile.hh>
+#include <span>
 
 #include "engine/audio/AudioEngine.h"
 
 namespace quorravel {
 
+namespace {
+
+bool isPlayable(const SndfileHandle& file) {
+    // A file that was cut short does not know its length, and claims the greatest there is.
+    return file.error() == SF_ERR_NO_ERROR && file.channels() <= 2 && file.samplerate() > 0 &&
+           file.frames() < SF_COUNT_MAX;
+}
+
+/// Read as floats, because the decoder's own conversion wraps a peak above full scale round to the other sign.
+std::vector<short> readSamples(SndfileHandle& file) {
+    std::vector<short> samples;
+    std::array<float, 4096> block;
+    while (const sf_count_t count = file.read(block.data(), block.size())) {
+        for (const float sample : std::span(block).first(count)) {
+            samples.push_back(static_cast<short>(std::clamp(sample, -1.0f, 1.0f) * std::numeric_limits<short>::max()));
+        }
+    }
+    return samples;
+}
+
+}  // namespace
+
 double soundFileSeconds(const std::string& path) {
     const SndfileHandle file(path);
-    const bool playable = file.error() == SF_ERR_NO_ERROR && file.channels() <= 2 && file.samplerate() > 0;
-    return playable ? static_cast<double>(file.frames()) / file.samplerate() : 0;
+    return isPlayable(file) ? static_cast<double>(file.frames()) / file.samplerate() : 0;
 }
 
 std::unique_ptr<Mixer> Mixer::open(bool loopback) {
@@ -45,9 +70,8 @@ Mixer::~Mixer() {
 bool Mixer::load(const std::string& path) {
     if (buffers_.contains(path)) return true;
     SndfileHandle file(path);
-    if (file.error() != SF_ERR_NO_ERROR) return false;
-    std::vector<short> samples(file.frames() * file.channels());
-    samples.resize(file.readf(samples.data(), file.frames()) * file.channels());
+    if (!isPlayable(file)) return false;
+    const std::vector<short> samples = readSamples(file);
     if (samples.empty()) return false;
 
     ALuint& buffer = buffers_[path];
