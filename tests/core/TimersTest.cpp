@@ -1,0 +1,105 @@
+#include "core/AppDelegate.h"
+#include "progression/DailyManager.h"
+#include "services/NotificationManager.h"
+#include "support/StateTest.h"
+
+namespace quorravel {
+namespace {
+
+struct Timers : StateTest {
+    Timers() {
+        play();
+        DailyManager::getInstance().cancelSchedule();
+    }
+    void leaveFor(std::int64_t seconds) {
+        app.applicationDidEnterBackground();
+        calendar().advance(static_cast<double>(seconds));
+        app.applicationWillEnterForeground();
+    }
+
+    AppDelegate app;
+};
+
+TEST_F(Timers, PlayTimeCountsOnlyInTheStageButTheDiamondsComeNearerEverywhere) {
+    enter(SCENE_TYPE::Stage);
+    host->seconds(61.5f);
+    enter(SCENE_TYPE::CastleMap);
+    host->seconds(60);
+    EXPECT_EQ(game().getPlayTimeMinute(), 1);
+    EXPECT_EQ(game().getRewardTimerUI(), "07：59");
+
+    host->seconds(60);
+    EXPECT_TRUE(saves().loadData("SAVE_GAME_FIRST_TIME_SPEED_UP_KEY", false));
+    host->seconds(418);
+    EXPECT_FALSE(game().isDiamondRewardEnabled());
+    host->seconds(2);
+    EXPECT_TRUE(game().isDiamondRewardEnabled());
+}
+
+TEST_F(Timers, AnHourOrMoreAwayPaysAShareOfThePurse) {
+    const struct {
+        int coins;
+        std::int64_t away;
+        int reward;
+    } cases[]{{1000, HOUR - 1, 0},         {1000, HOUR, 50},     {1000, 2 * HOUR, 100}, {0, 90 * 60, 10},
+              {1000000, 5 * HOUR, 100000}, {1000, -5 * HOUR, 0}, {1000, 3 * DAY, 100}};
+    for (const bool closed : {false, true}) {
+        for (const auto& [coins, away, reward] : cases) {
+            game().useCoin(game().getCoin());
+            game().addCoin(coins, false);
+            game().saveGame();
+            closed ? relaunch(CurrentGameMode::Normal, away) : leaveFor(away);
+            EXPECT_EQ(game().getCoin(), coins + reward) << away << " s away, closed: " << closed;
+            EXPECT_EQ(game().getStageCoin(), 0);
+        }
+    }
+}
+
+TEST_F(Timers, TheRewardForTheTimeAwayIsPaidOnceAndKept) {
+    game().addCoin(1000, false);
+    game().saveGame();
+    relaunch(CurrentGameMode::Normal, 2 * HOUR);
+    visitTitle();
+    EXPECT_EQ(game().getCoin(), 1100);
+    EXPECT_EQ(game().getRewardTimerUI(), "00：00");
+    relaunch();
+    EXPECT_EQ(game().getCoin(), 1100);
+}
+
+TEST_F(Timers, ComingBackBeforeTheTitleHasLoadedLosesNothing) {
+    game().addCoin(1000, false);
+    game().saveGame();
+    kill(2 * HOUR);
+    boot();
+    Game::getInstance();
+    leaveFor(1);
+    play();
+    EXPECT_EQ(game().getCoin(), 1100);
+}
+
+TEST_F(Timers, TheTimeAwayIsTakenOffTheCountdownsButNeverAdded) {
+    enter(SCENE_TYPE::Stage);
+    leaveFor(125);
+    EXPECT_EQ(game().getRewardTimerUI(), "07：55");
+    leaveFor(-300);
+    EXPECT_EQ(game().getRewardTimerUI(), "07：55");
+    leaveFor(3600);
+    EXPECT_EQ(std::pair(game().getPlayTimeHour(), game().getPlayTimeMinute()), std::pair(1, 2));
+    host->seconds(1.1f);
+    EXPECT_TRUE(game().isDiamondRewardEnabled());
+}
+
+TEST_F(Timers, ARunningWaitIsAnnouncedAtEveryLeaveAndAFinishedOneOnce) {
+    host->phone().setAnswer("checkNotificationPermission", true);
+    NotificationManager::getInstance().setNotifications(true);
+    for (const int seconds : {65, 600, 5, 5}) leaveFor(seconds);
+
+    std::string waits;
+    for (const JavaCall& call : host->phone().callsOf("scheduleNotification")) {
+        waits += format("%d:%d ", std::get<int>(call.arguments[2]), std::get<int>(call.arguments[3]));
+    }
+    EXPECT_EQ(waits, "10:0 8:55 0:0 ");
+}
+
+}  // namespace
+}  // namespace quorravel
