@@ -1,3 +1,5 @@
+#include "data/GameDataManager.h"
+#include "engine/base/Files.h"
 #include "progression/AchievementManager.h"
 #include "progression/SkillManager.h"
 #include "support/StateTest.h"
@@ -127,6 +129,45 @@ TEST_F(Stage, FourContinuesAreRestoredOnlyByGivingUp) {
     EXPECT_EQ(game().getRound(), 80);
     EXPECT_EQ(std::tuple(game().getCoin(), game().getStageCoin(), game().getScore()), std::tuple(30000, 0, 0));
     EXPECT_EQ(game().getMonsterKilledNumber(), 0);
+}
+
+TEST_F(Stage, EveryFourthAllKillOffersAVideoAndAFifthOfTheOthersPayMP) {
+    kill();
+    options = sandbox.options();
+    boot();
+    files().addSearchPath("artworks");
+    play();
+    GameDataManager::getInstance().loadGameTexture(TexturePlist::UI);
+
+    int paidMP = 0;
+    for (int allKill = 1; allKill <= 400; ++allKill) {
+        enter(SCENE_TYPE::Stage);
+        game().roundClearReward([] {});
+        ASSERT_EQ(host->findImage("UI/bg_dialog_all_kill_movie.png") != nullptr, allKill % 4 == 0) << allKill;
+        paidMP += host->findImage("UI/bg_dialog_all_kill_mp.png") ? 1 : 0;
+    }
+    EXPECT_NEAR(paidMP, 300 * 0.21, 20);
+}
+
+TEST_F(Stage, OneTimeNoticesWaitForTheirMomentAndComeOnce) {
+    EXPECT_TRUE(game().isGameOverNoticeShow());
+    game().reviewGameEnable();
+    EXPECT_FALSE(game().isGameReviewed());
+    clear(0);
+    game().reviewGameEnable();
+    EXPECT_TRUE(game().isGameReviewed());
+
+    EXPECT_FALSE(game().isPolygonMonsterNoticeCouldShown());
+    EXPECT_FALSE(game().isLockPartnerSystemNoticeCouldShow());
+    game().setStage(FIRST_CASTLE_STAGE);
+    for (int i = 0; i < 3; ++i) AchievementManager::getInstance().helpPartner(1);
+    EXPECT_TRUE(game().isPolygonMonsterNoticeCouldShown());
+    EXPECT_TRUE(game().isLockPartnerSystemNoticeCouldShow());
+    game().showLockPartnerSystemNotice();
+
+    relaunch();
+    EXPECT_FALSE(game().isGameOverNoticeShow());
+    EXPECT_FALSE(game().isLockPartnerSystemNoticeCouldShow());
 }
 
 TEST_F(Stage, TheDebugResetStartsOverOneLevelStronger) {
