@@ -24,6 +24,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -We
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict) # GCC 12 sees overlaps in std::string's operator+ that are not there.
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    add_compile_options(-Wno-maybe-uninitialized) # Instrumented, <regex> sets it off. The release build still checks.
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
