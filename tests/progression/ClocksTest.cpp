@@ -20,6 +20,7 @@ public:
             response.set_content(body_, "text/plain");
         };
         server_.Get(".*", answer).Post(".*", answer);
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();

@@ -1,7 +1,5 @@
 #include "progression/Trillion.h"
 
-#include <regex>
-
 #include "engine/base/Files.h"
 #include "support/StateTest.h"
 
@@ -22,7 +20,11 @@ struct OfflineScore : StateTest {
                                        {"FeverRatio", "3"}});
         std::string xml = readFile(QUORRAVEL_ASSET_DIR "/Trillion/trillion.xml").value();
         for (const auto& [name, value] : values) {
-            xml = std::regex_replace(xml, std::regex("<" + name + ">[^<]*"), "<" + name + ">" + value);
+            const std::string tag = "<" + name + ">";
+            for (std::size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at)) {
+                at += tag.size();
+                xml.replace(at, xml.find('<', at) - at, value);
+            }
         }
         sandbox.write("assets/Trillion/trillion.xml", xml);
     }
