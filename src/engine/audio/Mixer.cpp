@@ -42,7 +42,11 @@ double soundFileSeconds(const std::string& path) {
 }
 
 std::unique_ptr<Mixer> Mixer::open(bool loopback) {
-    constexpr ALCint LOOPBACK_FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT,
+    // Copies of one sound started in the same frame add up in step; the limiter keeps the sum from clipping.
+    constexpr ALCint DEVICE_FORMAT[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    constexpr ALCint LOOPBACK_FORMAT[] = {ALC_OUTPUT_LIMITER_SOFT,
+                                          ALC_TRUE,
+                                          ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_STEREO_SOFT,
                                           ALC_FORMAT_TYPE_SOFT,
                                           ALC_FLOAT_SOFT,
@@ -51,7 +55,7 @@ std::unique_ptr<Mixer> Mixer::open(bool loopback) {
                                           0};
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, loopback ? LOOPBACK_FORMAT : nullptr);
+    ALCcontext* context = alcCreateContext(device, loopback ? LOOPBACK_FORMAT : DEVICE_FORMAT);
     if (!context) {
         alcCloseDevice(device);
         return nullptr;

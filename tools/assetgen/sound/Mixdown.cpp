@@ -10,7 +10,7 @@ namespace quorravel::sound {
 namespace {
 
 /// Low enough to leave room for a whole volley of hits on top.
-constexpr double MUSIC_DECIBELS = -25;
+constexpr double MUSIC_DECIBELS = -26;
 constexpr double RUMBLE_HERTZ = 25;
 constexpr double ECHO_STEPS = 1.5;
 constexpr int ECHO_REPEATS = 4;
