@@ -64,9 +64,9 @@ const Chapter gacha([](Catalogue& art) {
     });
 
     // The padlock covers one prize of the rate table, and the game writes why underneath.
-    art.add(Sheet::Trade, "Trade/icon_lock.png", 52, 92, [](Canvas& c) {
-        c.fill(box(26, 46, 50, 50, 8), pal::night.alpha(0.7));
-        place(c, icon::padlock, 26, 46, 32);
+    art.add(Sheet::Trade, "Trade/icon_lock.png", 124, 92, [](Canvas& c) {
+        c.fill(box(62, 46, 50, 50, 8), pal::night.alpha(0.7));
+        place(c, icon::padlock, 62, 46, 32);
     });
 });
 

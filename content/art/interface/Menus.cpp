@@ -92,6 +92,15 @@ const Chapter menus([](Catalogue& art) {
 
     const auto row = [](Canvas& c) { plate(c); };
     art.add(Sheet::UI, "UI/frame_list.png", 542, 99, row);
+    // Lies under the upgrade list's ad, and is all there is of that row when no ad comes.
+    art.addWorded(Sheet::UI, "UI/frame_list_ad.png", 542, 99, [](Canvas& c) {
+        well(c, 2, 2, 538, 95);
+        place(c, icon::anvil, 60, 50, 70);
+        place(c, icon::coins, 482, 50, 62);
+        c.text({"いらっしゃい！ ボタンをながおしすると\nまとめて きょうかできるよ",
+                "歡迎光臨！長按按鈕\n就能連續升級喔", "欢迎光临！长按按钮\n就能连续升级哦"},
+               271, 50, {.size = 21, .color = pal::cream, .outline = 2, .maxWidth = 340, .lineHeight = 1.45});
+    });
     art.add(Sheet::UI, "UI/frame_daily.png", 542, 90, row);
     art.add(Sheet::UI, "UI/frame_list_short.png", 275, 124, row);
     art.add(Sheet::UI, "UI/frame_daily_timer.png", 530, 38,

@@ -28,7 +28,7 @@ void setAdVisible(bool visible) {
     if (visible) {
         AdsManager::getInstance().showWebViewAds(WEB_VIEW_AD);
     } else {
-        AdsManager::getInstance().hideWebViewAds(WEB_VIEW_AD);
+        AdsManager::getInstance().hideWebViewAds(false);
     }
 }
 
@@ -73,7 +73,10 @@ void UpgradeMenu::createContent() {
                    0.1f * static_cast<float>(i + 1));
     }
     hasAdRow_ = withAd;
-    if (withAd) AdsManager::getInstance().showWebViewAds(list_, firstRow, true);
+    if (withAd) {
+        slideRowIn(list_->add<Sprite>("UI/frame_list_ad.png"), firstRow, 0);
+        AdsManager::getInstance().showWebViewAds(list_, firstRow, true);
+    }
     schedule(UPDATE_MENU, EVERY_FRAME, [this] { updateMenu(); });
 }
 

@@ -116,7 +116,10 @@ void UpgradeSlot::showLimit() {
         limit = NoRoomForSwords;
     }
     effect_->setVisible(!limit);
+    description_->disableEffect(LabelEffect::Outline);
     if (!limit) return;
+    // Pure red cannot be read on the row's blue without it.
+    description_->enableOutline(Color::WHITE, 2);
     description_->setString(gameText(TEXTS, *limit));
     description_->setTextColor("limit", Color::RED);
 }
