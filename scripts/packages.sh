@@ -2,7 +2,7 @@
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri libfreetype-dev libchipmunk-dev
+    libsdl2-dev libsdl2-image-dev liblz4-dev libgles-dev libegl1 libgl1-mesa-dri libfreetype-dev libchipmunk-dev
     libopenal-dev libsndfile1-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates
     rapidjson-dev libtinyxml2-dev libfmt-dev libcli11-dev libbenchmark-dev
     libcairo2-dev libharfbuzz-bin fonts-motoya-l-cedar fonts-noto-cjk

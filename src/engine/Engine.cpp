@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "engine/Application.h"
@@ -119,6 +121,10 @@ Renderer* renderer() {
 Engine::Engine(EngineOptions options, Platform& platform)
     : parts_(std::make_unique<Parts>(std::move(options), platform)) {
     currentParts = parts_.get();
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, the allocator would keep the memory of decoded sheets and tunes for reuse, once for each thread.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
 }
 
 Engine::~Engine() {

@@ -56,7 +56,8 @@ TEST_P(Pictures, FramesLieInsideTheirSheetAndKeepApart) {
     }
 }
 
-// A literal may be a whole name, a format, or a stem that the code completes.
+// A literal may be a whole name, a format (also one that is filled twice), or a stem or an ending that the code
+// completes.
 TEST_P(Pictures, EveryNameInTheSourcesMatchesOne) {
     const std::regex pictureName(
         "(Achievement|Ads|Blocks|BossCutIn|Character|DailyBonus|Item|Map|Monster|Number|Pause|Skills|Stage|StageObject|"
@@ -65,9 +66,9 @@ TEST_P(Pictures, EveryNameInTheSourcesMatchesOne) {
     int checked = 0;
     for (const std::string& literal : built::sourceLiterals()) {
         if (!std::regex_match(literal, pictureName) || notAssets.contains(literal)) continue;
-        std::string wanted = std::regex_replace(literal, std::regex("%\\d*d"), "\\d+");
+        std::string wanted = std::regex_replace(literal, std::regex("%+\\d*d"), "\\d+");
         wanted = std::regex_replace(wanted, std::regex("%s"), ".*") + (literal.ends_with(".png") ? "" : ".*");
-        const std::regex pattern(wanted);
+        const std::regex pattern(literal.find('/') == literal.npos ? ".*" + wanted : wanted);
         EXPECT_TRUE(std::ranges::any_of(pictures_, [&](const auto& name) { return std::regex_match(name, pattern); }))
             << literal;
         ++checked;

@@ -25,6 +25,12 @@ bool isPlayable(const SndfileHandle& file) {
 /// Read as floats, because the decoder's own conversion wraps a peak above full scale round to the other sign.
 std::vector<short> readSamples(SndfileHandle& file) {
     std::vector<short> samples;
+    if ((file.format() & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16) {
+        // These need no conversion, which spares a tune most of its loading time.
+        samples.resize(file.frames() * file.channels());
+        samples.resize(file.read(samples.data(), static_cast<sf_count_t>(samples.size())));
+        return samples;
+    }
     std::array<float, 4096> block;
     while (const sf_count_t count = file.read(block.data(), block.size())) {
         for (const float sample : std::span(block).first(count)) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/base/Log.h"
 
@@ -15,12 +14,14 @@ bool isFile(const std::string& path) {
 }
 }  // namespace
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes) {
+    std::error_code error;
+    const std::size_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string bytes(std::min(size, maxBytes), '\0');
     std::ifstream file(path, std::ios::binary);
-    if (!file || !isFile(path)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    return bytes;
 }
 
 bool writeFile(const std::string& path, std::string_view bytes) {

@@ -8,8 +8,8 @@
 
 namespace quorravel {
 
-/// The whole of a file; nothing when it cannot be read.
-std::optional<std::string> readFile(const std::string& path);
+/// The whole of a file, or its beginning; nothing when it cannot be read.
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes = std::string::npos);
 bool writeFile(const std::string& path, std::string_view bytes);
 
 /// Finds assets by name, in the assets folder and its search paths, and keeps the list of those that were not found.

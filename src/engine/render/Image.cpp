@@ -38,26 +38,45 @@ std::optional<Image> Image::decodeHeader(std::string_view bytes) {
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    std::optional<Image> whole;
+    decodeRegions(bytes, {{{}, {MAX_SIDE, MAX_SIDE}}}, [&](Image image) { whole = std::move(image); });
+    return whole;
+}
+
+void Image::decodeRegions(std::string_view bytes, const std::vector<Rect>& regions,
+                          const std::function<void(Image)>& take) {
     // The codecs are set up once, before pictures are decoded side by side.
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
-    std::optional<Image> image = decodeHeader(bytes);
-    if (!image) return std::nullopt;
+    if (!decodeHeader(bytes)) return;
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface || surface->w != image->width || surface->h != image->height) return std::nullopt;
+    if (!surface) return;
 
-    // Four bytes a pixel leave no padding between the rows.
-    const auto* first = static_cast<const Color*>(surface->pixels);
-    image->pixels.assign(first, first + static_cast<std::size_t>(image->width) * image->height);
-    for (Color& pixel : image->pixels) {
-        if (pixel.a == 0) {
-            pixel = {0, 0, 0, 0};
-        } else if (pixel.a < 255) {
-            pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
+    for (const Rect& region : regions) {
+        // Four bytes a pixel leave no padding between the rows.
+        Image image = cutOut(static_cast<const Color*>(surface->pixels), {surface->w, surface->h}, region);
+        for (Color& pixel : image.pixels) {
+            if (pixel.a == 0) {
+                pixel = {0, 0, 0, 0};
+            } else if (pixel.a < 255) {
+                pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
+            }
         }
+        take(std::move(image));
+    }
+}
+
+Image Image::cutOut(const Color* pixels, Size size, const Rect& region) {
+    const Rect inside = region.intersection({{}, size});
+    Image image{static_cast<int>(inside.size.width), static_cast<int>(inside.size.height)};
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height && image.width > 0; ++y) {
+        const Color* row = pixels + (static_cast<int>(inside.origin.y) + y) * static_cast<std::ptrdiff_t>(size.width) +
+                           static_cast<int>(inside.origin.x);
+        image.pixels.insert(image.pixels.end(), row, row + image.width);
     }
     return image;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 namespace quorravel {
 
@@ -23,8 +25,13 @@ struct Image {
 
     /// Decodes a PNG or a JPEG. Nothing when it is broken or too large, which is seen before any pixel is unpacked.
     static std::optional<Image> decode(std::string_view bytes);
+    /// Hands over rectangles of it, counted from its top-left corner, one by one; none when it cannot be decoded.
+    static void decodeRegions(std::string_view bytes, const std::vector<Rect>& regions,
+                              const std::function<void(Image)>& take);
     /// An image with the size that the file's header gives and no pixels.
     static std::optional<Image> decodeHeader(std::string_view bytes);
+    /// A copy of as much of a region as lies within these pixels.
+    static Image cutOut(const Color* pixels, Size size, const Rect& region);
     bool savePng(const std::string& path) const;
 };
 

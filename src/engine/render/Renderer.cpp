@@ -11,6 +11,9 @@ namespace quorravel {
 
 namespace {
 
+/// A texture that has not been drawn for this long gives its memory back.
+constexpr long IDLE_FRAMES = 180;
+
 enum Attribute : GLuint { POSITION, TEX_COORD, COLOR };
 
 constexpr const char* VERTEX_PROGRAM = R"(
@@ -79,6 +82,7 @@ struct GlTexture : Texture::Upload {
 
     GLuint name;
     std::weak_ptr<bool> alive;
+    long lastFrame = 0;
 };
 
 void pointAtQuad(int quad) {
@@ -118,6 +122,7 @@ Renderer::~Renderer() = default;
 void Renderer::render(const DrawList& list, Size designSize, const Rect& viewport) {
     uploadTextures(list);
     play(list, designSize, viewport);
+    dropIdleTextures();
 }
 
 Image Renderer::capture(const DrawList& list, Size designSize, Size pixels) {
@@ -145,11 +150,24 @@ Image Renderer::capture(const DrawList& list, Size designSize, Size pixels) {
 }
 
 void Renderer::uploadTextures(const DrawList& list) {
+    ++frame_;
     for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.texture && !batch.texture->upload) {
+        if (!batch.texture) continue;
+        if (!batch.texture->upload) {
             batch.texture->upload = std::make_unique<GlTexture>(batch.texture->readPixels(), alive_);
+            uploaded_.insert(batch.texture);
         }
+        static_cast<GlTexture&>(*batch.texture->upload).lastFrame = frame_;
     }
+}
+
+void Renderer::dropIdleTextures() {
+    std::erase_if(uploaded_, [this](const std::weak_ptr<Texture>& watched) {
+        const auto texture = watched.lock();
+        if (!texture || !texture->upload) return true;
+        if (frame_ - static_cast<GlTexture&>(*texture->upload).lastFrame > IDLE_FRAMES) texture->upload.reset();
+        return !texture->upload;
+    });
 }
 
 void Renderer::play(const DrawList& list, Size designSize, const Rect& viewport) {

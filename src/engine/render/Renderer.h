@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -23,6 +24,7 @@ public:
 
 private:
     void uploadTextures(const DrawList& list);
+    void dropIdleTextures();
     void play(const DrawList& list, Size designSize, const Rect& viewport);
     void useProgram(const std::optional<Shader>& shader, Size designSize);
     unsigned programFor(const std::string& file);
@@ -32,6 +34,8 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     Texture white_;
+    std::set<std::weak_ptr<Texture>, std::owner_less<>> uploaded_;
+    long frame_ = 0;
     /// Lets a texture that outlives the renderer know that the context is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -3,9 +3,9 @@
 #include <tinyxml2.h>
 
 #include <cstdio>
-#include <future>
 
 #include "engine/base/Files.h"
+#include "engine/render/PictureFile.h"
 
 namespace quorravel {
 
@@ -32,8 +32,27 @@ std::optional<Rect> parseRect(const std::string& text) {
     return Rect{{x, y}, {width, height}};
 }
 
-std::optional<Image> decodeFile(const std::string& path) {
-    return Image::decode(readFile(path).value_or(""));
+/// The size of an image file, if it is one; otherwise it is reported.
+std::optional<Size> measure(const std::string& file) {
+    constexpr std::size_t HEADER_BYTES = 256 << 10;
+    const std::optional<Image> header = Image::decodeHeader(readFile(files().find(file), HEADER_BYTES).value_or(""));
+    if (header) return Size{header->width, header->height};
+    files().reportMissing("picture", file);
+    return std::nullopt;
+}
+
+/// A texture for each region of an image file.
+std::vector<std::shared_ptr<Texture>> cut(const std::string& file, const std::vector<Rect>& regions, bool prefetch) {
+    const auto pictures = std::make_shared<PictureFile>(files().find(file), regions, prefetch);
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const Rect& region : regions) {
+        textures.push_back(std::make_shared<Texture>(region.size, [file, pictures, index = textures.size()] {
+            std::optional<Image> image = pictures->picture(index);
+            if (!image) files().reportMissing("picture", file);
+            return std::move(image).value_or(Image{});
+        }));
+    }
+    return textures;
 }
 
 }  // namespace
@@ -47,17 +66,20 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheet) {
     const std::string picture = textOf(valueFor(valueFor(root, "metadata"), "textureFileName"));
     if (!frames || picture.empty()) return files().reportMissing("sheet", sheet);
 
-    const auto texture = loadTexture(sheet.substr(0, sheet.rfind('/') + 1) + picture);
-    if (!texture) return;
+    const std::string file = sheet.substr(0, sheet.rfind('/') + 1) + picture;
+    if (!measure(file)) return;
     std::vector<std::string>& names = sheets_[sheet];
+    std::vector<Rect> regions;
     for (auto* key = frames->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
         if (const auto rect = parseRect(textOf(valueFor(key->NextSiblingElement(), "frame")))) {
-            const std::string& name = names.emplace_back(textOf(key));
-            frames_[name] = {name, texture, *rect};
+            names.push_back(textOf(key));
+            regions.push_back(*rect);
         } else {
             files().reportMissing("sheet", sheet);
         }
     }
+    const auto textures = cut(file, regions, prefetch_);
+    for (std::size_t i = 0; i < names.size(); ++i) frames_[names[i]] = SpriteFrame::whole(textures[i], names[i]);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheet) {
@@ -73,28 +95,16 @@ SpriteFrame SpriteFrameCache::get(const std::string& name) {
 
     // A file's picture is shared while something shows it, and forgotten after that.
     std::shared_ptr<Texture> texture = pictureFiles_[name].lock();
-    if (!texture) pictureFiles_[name] = texture = loadTexture(name);
+    if (const std::optional<Size> size = texture ? std::nullopt : measure(name)) {
+        // A file this small is decoded in less time than it takes to wait for a thread.
+        const bool large = size->width * size->height > 512 * 512;
+        pictureFiles_[name] = texture = cut(name, {{{}, *size}}, prefetch_ && large).front();
+    }
     return SpriteFrame::whole(std::move(texture), name);
 }
 
 bool SpriteFrameCache::has(const std::string& name) const {
     return frames_.contains(name) || files().exists(name);
-}
-
-std::shared_ptr<Texture> SpriteFrameCache::loadTexture(const std::string& file) const {
-    const std::string path = files().find(file);
-    const std::optional<Image> header = Image::decodeHeader(readFile(path).value_or(""));
-    if (!header) {
-        files().reportMissing("picture", file);
-        return nullptr;
-    }
-    const auto prefetched = std::make_shared<std::future<std::optional<Image>>>();
-    if (prefetch_) *prefetched = std::async(std::launch::async, decodeFile, path);
-    return std::make_shared<Texture>(Size{header->width, header->height}, [file, path, prefetched] {
-        std::optional<Image> image = prefetched->valid() ? prefetched->get() : decodeFile(path);
-        if (!image) files().reportMissing("picture", file);
-        return std::move(image).value_or(Image{});
-    });
 }
 
 }  // namespace quorravel

@@ -26,8 +26,6 @@ public:
     bool has(const std::string& name) const;
 
 private:
-    std::shared_ptr<Texture> loadTexture(const std::string& file) const;
-
     bool prefetch_;
     std::unordered_map<std::string, SpriteFrame> frames_;
     std::map<std::string, std::vector<std::string>> sheets_;

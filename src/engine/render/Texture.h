@@ -26,7 +26,8 @@ public:
     /// May decode or draw the picture anew: keep the result rather than asking again.
     Image readPixels() const { return source_(); }
 
-    /// Null until drawn. Resetting it has the renderer read the pixels again.
+    /// Null until drawn, and again when it has not been drawn for a while. Resetting it has the renderer read the
+    /// pixels again.
     std::unique_ptr<Upload> upload;
 
 private:
