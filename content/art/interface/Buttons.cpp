@@ -5,6 +5,9 @@ namespace {
 
 using namespace kit;
 
+constexpr Words review{"レビュー", "評價", "评价"};
+constexpr Words mail{"メール", "寫信", "写信"};
+
 struct Button {
     const char* name;
     int width;
@@ -14,8 +17,6 @@ struct Button {
 };
 
 void addPlainButtons(Catalogue& art) {
-    const Words review{"レビュー", "評價", "评价"};
-    const Words mail{"メール", "寫信", "写信"};
     const Button buttons[] = {
         // The title and the loading screen.
         {"gamestart", 340, 84, {pal::orange, {"ぼうけんへ", "開始冒險", "开始冒险"}, icon::sword}},
@@ -40,8 +41,6 @@ void addPlainButtons(Catalogue& art) {
         {"review_mail", 210, 62, {pal::green, mail, icon::envelope}},
         {"no", 210, 62, {pal::slate, {"いまいち", "不太喜歡", "不太喜欢"}}},
         {"later", 210, 62, {pal::slate, {"またこんど", "下次再說", "下次再说"}}},
-        {"review", 170, 58, {pal::orange, review}},
-        {"mail", 170, 58, {pal::green, mail}},
         // Results.
         {"show", 220, 68, {pal::green, {"ふっかつ", "復活", "复活"}, icon::video}},
         {"giveup", 220, 58, {pal::slate, {"あきらめる", "放棄", "放弃"}}},
@@ -77,6 +76,14 @@ void addLanguageButtons(Catalogue& art) {
             art.add(Sheet::UI, named("UI/btn_%s_%s.png", name, ending), 156, 58, painter);
             art.add(Sheet::UI, named("UI/btn_start_%s_%s.png", name, ending), 300, 70, painter);
         }
+    }
+}
+
+// A button that fills only part of its picture.
+void addWithMargin(Catalogue& art, const char* name, int width, int height, const Bounds& bounds, const Face& face) {
+    for (const auto& [ending, look] : {std::pair{"off", Look::Normal}, {"on", Look::Pressed}}) {
+        art.addWorded(Sheet::UI, named("UI/btn_%s_%s.png", name, ending), width, height,
+                      [=, shown = look](Canvas& c) { button(c, bounds, face, shown); });
     }
 }
 
@@ -130,12 +137,11 @@ const Chapter buttons([](Catalogue& art) {
         c.text({"たっせい", "已領取", "已领取"}, 75, 26,
                {.size = 20, .color = pal::lime, .outline = 0, .maxWidth = 66});
     });
+    // The settings put these two against the window's frame.
+    addWithMargin(art, "review", 174, 58, {0, 0, 158, 58}, {pal::orange, review});
+    addWithMargin(art, "mail", 174, 58, {0, 0, 158, 58}, {pal::green, mail});
     // The share button is placed by this one's height; the clear strip at the bottom keeps the two apart.
-    for (const auto& [ending, look] : {std::pair{"off", Look::Normal}, {"on", Look::Pressed}}) {
-        art.addWorded(Sheet::UI, named("UI/btn_movie_result_%s.png", ending), 130, 84, [shown = look](Canvas& c) {
-            button(c, {0, 4, 130, 58}, {pal::orange, {"みる", "觀看", "观看"}, icon::video}, shown);
-        });
-    }
+    addWithMargin(art, "movie_result", 130, 84, {0, 4, 130, 58}, {pal::orange, {"みる", "觀看", "观看"}, icon::video});
 });
 
 }  // namespace

@@ -31,6 +31,10 @@ void prizeChest(Canvas& c, int frame) {
     c.stretched(frame == 1 ? 1.16 : 1, frame == 1 ? 0.84 : 1, {75, 116}, [&] {
         c.at(75, frame == 0 ? 56 : 70, 1.05, frame == 0 ? -8 : 0, [&] { drawChest(c, openings[frame]); });
     });
+    if (frame > 1) {
+        c.glow(75, 56, 14 * frame, pal::yellow.lighter(0.5));
+        sparkles(c, {20, 16, 110, 44}, 2 * frame, frame);
+    }
 }
 
 void reveal(Canvas& c, int frame) {

@@ -26,9 +26,10 @@ void addSkill(Catalogue& art, const char* kind, int id, const Tile& look) {
     addTile(art, named("UI/%s_%02d_lock.png", kind, id), 89, {dimmed, pal::slate, icon::padlock});
 }
 
-// A cell of the weapon list; the attack plate covers its foot.
+// A cell of the weapon list; the attack plate covers its foot. The tutorial lights up just this much.
 void addCell(Catalogue& art, const std::string& name, const Icon& symbol, Color color) {
-    art.add(Sheet::WeaponList, name, 78, 88, [=](Canvas& c) { tile(c, {1, 0, 76, 76}, symbol, color); });
+    const Icon raised = [=](Canvas& c) { place(c, symbol, 0, -14, 80); };
+    art.add(Sheet::WeaponList, name, 78, 70, [=](Canvas& c) { tile(c, {1, 0, 76, 70}, raised, color); });
 }
 
 void addCollection(Catalogue& art) {

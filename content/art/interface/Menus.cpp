@@ -123,8 +123,8 @@ const Chapter menus([](Catalogue& art) {
         c.flat(rect(1, 1, 72, 20, 8), pal::night, 1);
         place(c, icon::burst, 13, 11, 19);
     });
-    art.add(Sheet::WeaponList, "WeaponList/frame_partner_lock.png", 78, 88, [](Canvas& c) {
-        c.cord(rect(4, 4, 70, 80, 10), pal::gold, 4, 1.5);
+    art.add(Sheet::WeaponList, "WeaponList/frame_partner_lock.png", 78, 70, [](Canvas& c) {
+        c.cord(rect(4, 4, 70, 62, 10), pal::gold, 4, 1.5);
         place(c, icon::padlock, 62, 17, 30);
     });
 

@@ -19,7 +19,7 @@ void rankRow(Canvas& c, double y) {
 
 // The rows that defeat and victory share, from the kills at `y` to the coins.
 void tally(Canvas& c, double y) {
-    row(c, y, icon::skull, {"たおしたモンスター", "擊倒的魔物", "击倒的魔物"});
+    row(c, y, icon::skull, {"たおしたモンスター", "擊倒的怪物", "击倒的怪物"});
     row(c, y + 35, icon::sword, {"ひろった剣", "撿到的劍", "捡到的剑"});
     row(c, y + 70, icon::portrait(1), {"たすけたなかま", "救出的夥伴", "救出的伙伴"});
     row(c, y + 105, icon::clock, {"プレイ時間", "遊玩時間", "游玩时间"});
@@ -35,7 +35,7 @@ void defeat(Canvas& c) {
     rankRow(c, 123);
     row(c, 166, icon::flag, {"ラウンド", "回合", "回合"});
     tally(c, 230);
-    place(c, icon::demonLord, 464, 474, 90);
+    place(c, icon::demonLord, 464, 480, 84);
 }
 
 void victory(Canvas& c) {

@@ -59,8 +59,8 @@ void addTip(Catalogue& art, const char* name, const Words& title, Color color, c
 
 // The game writes the explanations above and below the picture.
 void slantedMonsters(Canvas& c) {
-    window(c, {"ななめのモンスター", "斜邊的魔物", "斜边的魔物"}, pal::purple);
-    field(c, 40, 196, 520, 214);
+    window(c, {"ななめのモンスター", "斜邊的怪物", "斜边的怪物"}, pal::purple);
+    field(c, 40, 192, 520, 212);
     place(c, icon::monster(21), 190, 254, 96);
     place(c, icon::monster(18), 470, 254, 90);
     trail(c, {{196, 340}, {196, 262}, {380, 262}});
