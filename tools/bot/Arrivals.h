@@ -1,0 +1,19 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace quorravel {
+
+/// Keeps track of the kinds of sword and partner, the skills and the summons that the player has had so far.
+class Arrivals {
+public:
+    /// Those that have come since it was last asked, by number, as in "swords 3 7, summons 1"; or "nothing".
+    std::string takeNews();
+
+private:
+    std::set<std::pair<std::string, int>> known_;
+};
+
+}  // namespace quorravel
