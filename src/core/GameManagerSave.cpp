@@ -168,7 +168,8 @@ void GameManager::loadGameTimer() {
         diamondWait_ = saturatingAdd(diamondWait_, -away);
         firstSpeedUpWait_ = saturatingAdd(firstSpeedUpWait_, -away);
         if (speedUpRunning_) speedUpSecondsLeft_ = saturatingAdd(speedUpSecondsLeft_, -away);
-        if (away >= HOUR) getLeaveReward(away);
+        // The reward's notice would open under the tutorial's blocker, where nobody could close it.
+        if (away >= HOUR && !inTutorial()) getLeaveReward(away);
     }
     DailyManager::getInstance().loadData();
     saveGameTimer();

@@ -67,7 +67,7 @@ StoryScript EndingScene::invisibilityStory() {
             const float x = nearDemon(side * static_cast<float>(170 + i * 53 % 160), 0).x;
             return sequence(throwSword(moveTo(0.42f, overhead(x))), delay(0.15f));
         };
-        script.push_back({.perform = miss, .keepsBubbles = true});
+        script.push_back({.perform = miss, .keepsBubbles = i > 0});
     }
     append(script,
            {

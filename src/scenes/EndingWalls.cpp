@@ -86,7 +86,7 @@ StoryScript EndingScene::ringWallStory() {
             const Action ending = damage ? stick : glanceOff(i % 2 ? Direction::Left : Direction::Right);
             return sequence(throwSword(flight, ending), demon().shake(1), delay(0.22f));
         };
-        script.push_back({.perform = hammer, .keepsBubbles = true});
+        script.push_back({.perform = hammer, .keepsBubbles = i > 0});
     }
     const StoryScript finish{
         act([this] { return throwSword(sequence(moveTo(0.4f, nearDemon(0, 0)), sound(SOUND_SFX_WEAPON[4]))); }),

@@ -6,6 +6,7 @@
 #include "data/GameDataManager.h"
 #include "engine/scene/ProgressTimer.h"
 #include "scenes/story/CutInWeapon.h"
+#include "scenes/story/ThroneRoom.h"
 #include "services/AdsManager.h"
 #include "ui/widgets/Pieces.h"
 
@@ -35,7 +36,7 @@ void LoadingScene::init() {
     GameDataManager::getInstance().loadGameTexture(TexturePlist::Weapon);
 
     const Vec2 heroPosition{Game::SCREEN_CENTER.x, 300};
-    addSprite(this, "Story/backdrop.png", Anchor::Bottom, {heroPosition.x, 0}, -2);
+    addAt<ThroneRoom>(-2);
     addThrowingHero(heroPosition);
 
     frame_ = addSprite(this, "UI/loading_frame.png", Anchor::Center, heroPosition - Vec2{0, 100});

@@ -19,19 +19,16 @@ void TitleScene::init() {
     auto& game = GameManager::getInstance();
     game.loadGame();
     titleLayer_ = add<Layer>();
+    room_ = titleLayer_->add<ThroneRoom>();
+    if (!game.isGameBegin()) room_->upperCastle().setColor(Color::BLACK);
     if (game.isLanguageSelected()) return setupTitle();
 
-    Node* backdrop = addSprite(titleLayer_, "Story/backdrop.png", Anchor::Bottom, {Game::SCREEN_CENTER.x, 0});
-    auto* chooser = titleLayer_->add<LanguageSelectUI>([this, backdrop] {
-        backdrop->removeFromParent();
-        setupTitle();
-    });
+    auto* chooser = titleLayer_->add<LanguageSelectUI>([this] { setupTitle(); });
     chooser->setPosition({Game::SCREEN_CENTER.x, Game::SCREEN_SIZE.height});
     chooser->runAction(moveBy(0.2f, {0, -Game::SCREEN_SIZE.height / 2}));
 }
 
 void TitleScene::setupTitle() {
-    room_ = titleLayer_->add<ThroneRoom>();
     addHero(*titleLayer_, ACTOR_Z, {Game::SCREEN_CENTER.x, 0});
     addDemon(*titleLayer_, ACTOR_Z, {Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_TOP - 300});
     addTitleElements();
@@ -84,7 +81,6 @@ void TitleScene::startTitle() {
         if (entrance == Laughing) demon().laugth();
     } else {
         demon().setOpacity(0);
-        room_->upperCastle().setColor(Color::BLACK);
     }
     runAction(sequence(hero().walkTo(room_->heroMark(), 0.75f), call([this] { titleAnimation(true); })));
 }

@@ -78,7 +78,8 @@ Action CutInHero::walkTo(Vec2 point, float seconds) {
 float CutInHero::throwWeapon(bool withSound) {
     const Action swing = animate("Story/quorravel_%02d.png", 0, 2, 0.05f);
     pose("Story/quorravel_00.png");
-    if (withSound) body_->runAction(sequence(sound(SOUND_SFX_WEAPON_THROW), swing));
+    const Action recover = sequence(delay(0.15f), showFrame(standingImage(Direction::Up)));
+    if (withSound) body_->runAction(sequence(sound(SOUND_SFX_WEAPON_THROW), swing, recover));
     return swing.getDuration();
 }
 

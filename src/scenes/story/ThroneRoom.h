@@ -4,8 +4,8 @@
 
 namespace quorravel {
 
-/// The set of the title and of the stories after a clear: the throne hangs from the top of the screen, the landing
-/// stands above the banner, and the hall's floor fills whatever lies between them.
+/// The set of the title, the loading screen and the stories after a clear: the throne hangs from the top of the screen,
+/// the landing stands above the banner, and the hall's floor fills whatever lies between them.
 class ThroneRoom : public Node {
 public:
     void setup();
