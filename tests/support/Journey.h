@@ -27,13 +27,18 @@ inline bool waitForScene(HeadlessHost& game, const std::string& name, float limi
     return game.runUntil([&] { return game.sceneName() == name && !director().isChangingScene(); }, limitSeconds);
 }
 
-/// Launches to the title as a player who is past the opening, the tutorial and the stage's one-time tips.
-inline bool launchPastTutorial(HeadlessGame& game) {
+/// Makes the save that of a player who is past the opening, the tutorial and the stage's one-time tips.
+inline void markPastTutorial() {
     for (const char* key : {"SAVE_GAME_GAME_BEGIN_KEY", "SAVE_GAME_LANGUAGE_SET_KEY", "SAVE_GAME_TUTORIAL_FINISHED_KEY",
                             "SAVE_GAME_GAME_CONTROL_CHANGE_NOTICE_KEY", "SAVE_GAME_POLYGON_MONSTER_NOTICE_KEY",
                             "SAVE_GAME_GAME_OVER_NOTICE_KEY"}) {
         DataManager::getInstance().saveData(key, true);
     }
+}
+
+/// Launches to the title as that player.
+inline bool launchPastTutorial(HeadlessGame& game) {
+    markPastTutorial();
     game.launch();
     return waitForScene(game, "TitleScene");
 }

@@ -1,31 +1,12 @@
 // A full save in the middle of a battle with a hundred swords, from the first key to the commit on disk.
 
 #include "bench/Bench.h"
-#include "core/GameManager.h"
 #include "engine/storage/KeyValueStore.h"
-#include "host/headless/HeadlessGame.h"
 #include "progression/WeaponManager.h"
-#include "save/DataManager.h"
-#include "stage/GameScene.h"
+#include "support/Journey.h"
 
 namespace quorravel {
 namespace {
-
-void enterBattle(HeadlessGame& host) {
-    DataManager::getInstance().saveData("SAVE_GAME_GAME_BEGIN_KEY", true);
-    DataManager::getInstance().saveData("SAVE_GAME_TUTORIAL_FINISHED_KEY", true);
-    host.launch();
-    host.runUntil([&] { return host.sceneName() == "TitleScene"; });
-
-    GameManager& game = GameManager::getInstance();
-    game.initGameMode(CurrentGameMode::Normal);
-    game.releaseScene();
-    game.setStage(5);
-    director().replaceScene(create<GameScene>());
-    host.seconds(2);
-    WeaponManager::getInstance().addDrawnWeapons(WeaponManager::MAX_WEAPONS);
-    host.frames();
-}
 
 /// The store writes only what has changed, so every key is spoiled first: the worst that a save can meet.
 void spoilEveryKey() {
@@ -37,7 +18,9 @@ void spoilEveryKey() {
 void FullSave(benchmark::State& state) {
     const ScratchSave save;
     HeadlessGame host(save.options());
-    enterBattle(host);
+    if (!startStage(host, 5)) return state.SkipWithError("The battle did not start.");
+    WeaponManager::getInstance().addDrawnWeapons(WeaponManager::MAX_WEAPONS);
+    host.frames();
 
     Timings saves;
     for (auto _ : state) {
