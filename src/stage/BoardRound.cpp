@@ -108,7 +108,7 @@ void BoardManager::takeTutorialTurn() {
     if (takeLeadingSpent(monsters_).empty()) return;
     for (const auto step :
          {TutorialStep::FirstMonsterKilled, TutorialStep::SecondMonsterKilled, TutorialStep::ThirdMonsterKilled}) {
-        if (tutorial.isTutorialStepEnabled(step)) tutorial.advanceIfWaiting(step);
+        tutorial.advanceIfWaiting(step);
     }
 }
 

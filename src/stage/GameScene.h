@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Scene.h"
+#include "progression/TimeManager.h"
 
 namespace quorravel {
 
@@ -16,11 +17,13 @@ struct RayHit;
 
 /// The scene in which a stage is played. It owns the physics world, the board and the two bars, turns a drag into an
 /// aim and a release into a throw, and watches the throw until every weapon rests.
-class GameScene : public Scene {
+class GameScene : public Scene, public TimeUpdateListener {
 public:
     void init();
     void onEnter() override;
     void update(float seconds) override;
+    void onTimeUpdated(const SmartTime& /*now*/) override {}
+    void onSlept(std::int64_t /*seconds*/) override {}
 
     BoardManager* getBoard() const { return board_; }
     /// Whether a touch in the play band would start an aim now.

@@ -5,6 +5,7 @@
 #include "bench/Bench.h"
 #include "engine/base/Random.h"
 #include "engine/physics/PhysicsBody.h"
+#include "progression/DailyManager.h"
 #include "stage/BoardObjectManager.h"
 #include "stage/objects/BoardWeapon.h"
 #include "stage/objects/Hero.h"
@@ -46,6 +47,8 @@ bool startFullThrow(HeadlessGame& game) {
         }
     }
     if (!startStage(game, 7) || !layOut(game, layout)) return false;
+    // Or the log-in bonus would open over the battle, and be drawn with it.
+    DailyManager::getInstance().cancelSchedule();
     aimAndThrow(game, {1, 2});
     return game.runUntil([] {
         keepAllFlying();
