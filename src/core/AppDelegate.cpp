@@ -74,7 +74,8 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     TimeManager::getInstance().resume();
-    CommonFunction::getInstance().setAppSession(true);
+    if (!java().getAppSession()) logDebug("main", "new session");
+    java().setAppSession(true);
     director().startAnimation();
     // An ad that holds the screen brings the sound back itself, when it closes.
     if (!AdsManager::getInstance().isInterrupting()) AudioManager::getInstance().resumeAll();

@@ -44,10 +44,9 @@ Game::Game() {
     seedRandom(static_cast<std::uint32_t>(calendar().now()));
 
     // Even an empty handler tells the Java side that the callback is there.
-    CommonFunction& java = CommonFunction::getInstance();
-    java.setCommonCallback({});
-    java.setPermissionCallback({});
-    java.setDownloadCallback({}, {});
+    java().setCommonCallback({});
+    java().setPermissionCallback({});
+    java().setDownloadCallback({}, {});
 }
 
 Game::~Game() = default;
@@ -76,13 +75,12 @@ void Game::init() {
     plugins().review->init(*this);
     plugins().gameServices->init(*this);
 
-    CommonFunction& java = CommonFunction::getInstance();
-    java.initLoadingIndicator();
-    java.initGameShare();
-    java.setGameShareInfo("Content", settings().getString("socialPageUrl"), "#Maronde", "share.png");
+    java().initLoadingIndicator();
+    java().initGameShare();
+    java().setGameShareInfo("Content", settings().getString("socialPageUrl"), "#Maronde", "share.png");
     NERIX::getInstance().logIn();
     setUpAds();
-    java.setCommonCallback(std::bind_front(&Game::onCommonCallback, this));
+    java().setCommonCallback(std::bind_front(&Game::onCommonCallback, this));
 
     if (GameManager::getInstance().init()) GameManager::getInstance().initManager();
     trillion_ = std::make_unique<Trillion>();
@@ -100,9 +98,8 @@ std::string Game::getLanguage() {
 }
 
 void Game::calcTrillionAfterSleep() {
-    constexpr int HOUR = 3600;
-    for (int seconds = trillion_->loadLocalTime(); seconds > 0; seconds -= HOUR) {
-        trillion_->processAddScore(static_cast<float>(std::min(seconds, HOUR)));
+    for (int seconds = trillion_->loadLocalTime(); seconds > 0; seconds -= Calendar::HOUR) {
+        trillion_->processAddScore(static_cast<float>(std::min(seconds, Calendar::HOUR)));
     }
     trillion_->save();
 }

@@ -140,6 +140,7 @@ void GameManager::reset() {
     normalRun_.round = 0;
     normalRun_.clearResults();
     highestScore_ = score_ = 0;
+    continued_ = newRecord_ = false;
     stage_ = 0;
     for (SavedFlag& cleared : stageCleared_) cleared.set(false);
 

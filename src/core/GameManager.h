@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -135,6 +136,8 @@ public:
     void gameOver(bool continues);
     std::int64_t getGameContinueAvailableCounts() const { return run().continuesLeft; }
     bool isContinueAvailable() const { return getGameContinueAvailableCounts() > 0; }
+    /// Whether the player has ever taken a continue since the launch.
+    bool hasContinued() const { return continued_; }
     bool isGameOver() const { return gameOver_; }
     void resetGameOver() { gameOver_ = false; }
 
@@ -157,6 +160,8 @@ public:
     std::int64_t getHighestScore() const { return highestScore_; }
     /// Takes the score as the new record if it is one.
     bool isHighestRecord();
+    /// What `isHighestRecord` last answered in this stage.
+    bool isNewRecord() const { return newRecord_; }
 
     void addDiamond(int count);
     void useDiamond(int count);
@@ -221,7 +226,8 @@ public:
     /// Posts the mode's result and asks for the player's rank.
     void getGameCenterRankingReady(CurrentGameMode mode);
     /// −1 until the answer is in.
-    int getGameCenterRanking(CurrentGameMode mode) const { return ranks_[toInt(mode)]; }
+    int getGameCenterRanking(CurrentGameMode mode) const { return ranks_[toInt(mode)].value_or(NO_RANK); }
+    bool isGameCenterRankKnown(CurrentGameMode mode) const { return ranks_[toInt(mode)].has_value(); }
     void showLeaderBoard(CurrentGameMode mode);
     void onGameCenterRankRetrieved(const std::string& leaderboard, int rank) override;
 
@@ -288,9 +294,11 @@ private:
     /// The furthest the player has been: a stage, and the rounds done in it.
     std::pair<int, int> highestRound_;
     int allKillsToVideoOffer_ = ALL_KILLS_PER_VIDEO_OFFER;
+    bool continued_ = false;
     bool gameOver_ = false;
     int score_ = 0;
     std::int64_t highestScore_ = 0;
+    bool newRecord_ = false;
     int diamonds_ = 0;
     std::int64_t resetLevel_ = 0;
     bool loadedOnce_ = false;
@@ -306,7 +314,7 @@ private:
 
     std::array<VideoRequest, toInt(VideoType::AllKillReward) + 1> videoRequests_;
     bool adRewarded_ = false;
-    std::array<int, MODE_KEY_PREFIX.size()> ranks_{NO_RANK, NO_RANK, NO_RANK};
+    std::array<std::optional<int>, MODE_KEY_PREFIX.size()> ranks_;
 
     ControlMode controlMode_ = ControlMode::Reverse;
     StageFlags stageCleared_, openingWatched_, endingWatched_;

@@ -48,9 +48,9 @@ void GameManager::clearScore() {
 }
 
 bool GameManager::isHighestRecord() {
-    if (score_ <= highestScore_) return false;
-    highestScore_ = score_;
-    return true;
+    newRecord_ = score_ > highestScore_;
+    if (newRecord_) highestScore_ = score_;
+    return newRecord_;
 }
 
 void GameManager::addDiamond(int count) {

@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "core/SaveKeys.h"
+#include "engine/base/Calendar.h"
 #include "number/Saturating.h"
 #include "progression/AchievementManager.h"
 #include "progression/DailyManager.h"
@@ -20,9 +21,6 @@
 namespace quorravel {
 
 namespace {
-
-constexpr int HOUR = 3600;
-constexpr int BOTTOM_BANNER = 0;
 
 bool inTutorial() {
     return TutorialManager::getInstance().isTutorialStarting();
@@ -65,7 +63,7 @@ void GameManager::saveCountdowns() const {
 }
 
 bool GameManager::saveGameTimer() {
-    DataManager::getInstance().saveData(SaveKey::SAVED_AT, CommonFunction::getInstance().getCurrentTime());
+    DataManager::getInstance().saveData(SaveKey::SAVED_AT, java().getCurrentTime());
     return true;
 }
 
@@ -112,7 +110,7 @@ void GameManager::loadGame() {
           &partnerLockNotice_, &polygonMonsterNotice_, &dailyBonusShowing_}) {
         flag->load();
     }
-    AdsManager::getInstance().showBanner(BOTTOM_BANNER);
+    AdsManager::getInstance().showBanner(AdsManager::BOTTOM_BANNER);
 
     AchievementManager::getInstance().loadData();
     ItemManager::getInstance().loadData();
@@ -161,7 +159,7 @@ void GameManager::loadGameTimer() {
     // Before the title has loaded the game there is no purse to go by. The time away keeps until then.
     if (!loadedOnce_) return;
 
-    const int now = CommonFunction::getInstance().getCurrentTime();
+    const int now = java().getCurrentTime();
     const std::int64_t away = std::int64_t{now} - DataManager::getInstance().loadCount(SaveKey::SAVED_AT, now);
     if (away > 0) {
         normalRun_.countPlayTime(away);
@@ -169,7 +167,7 @@ void GameManager::loadGameTimer() {
         firstSpeedUpWait_ = saturatingAdd(firstSpeedUpWait_, -away);
         if (speedUpRunning_) speedUpSecondsLeft_ = saturatingAdd(speedUpSecondsLeft_, -away);
         // The reward's notice would open under the tutorial's blocker, where nobody could close it.
-        if (away >= HOUR && !inTutorial()) getLeaveReward(away);
+        if (away >= Calendar::HOUR && !inTutorial()) getLeaveReward(away);
     }
     DailyManager::getInstance().loadData();
     saveGameTimer();
@@ -182,7 +180,7 @@ void GameManager::loadGameTimer() {
 }
 
 void GameManager::getLeaveReward(std::int64_t secondsAway) {
-    const float hours = std::min(static_cast<float>(secondsAway) / HOUR, 2.0f);
+    const float hours = std::min(static_cast<float>(secondsAway) / Calendar::HOUR, 2.0f);
     const TrillionNumber reward = std::max<TrillionNumber>(getCoin() * 0.05f * hours, 10);
     addCoin(reward, false);
     UIManager::getInstance().popMoneyRewardNotice(reward);

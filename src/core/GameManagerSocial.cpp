@@ -26,7 +26,7 @@ bool GameManager::isGameCenterLogin() const {
 }
 
 void GameManager::getGameCenterRankingReady(CurrentGameMode mode) {
-    ranks_[toInt(mode)] = NO_RANK;
+    ranks_[toInt(mode)].reset();
     const bool endless = mode == CurrentGameMode::Endless;
     const std::int64_t result = endless ? EndlessGameManager::getInstance().getHighestRound() : score_;
     Game::getInstance().postLeaderboardScore(leaderboardOf(mode), result);
@@ -55,9 +55,9 @@ void GameManager::screenshotCallback(bool captured, const std::string& path) {
 
 void GameManager::setGameShareInfo(const std::string& imagePath) {
     const std::string text = GameDataManager::getInstance().getText("SHARE_TEXT_DATA", randomBelow(SHARE_TEXTS));
-    CommonFunction& java = CommonFunction::getInstance();
-    java.setGameShareInfo(text, LocalizedString("URL_SHARE_ANDROID"), LocalizedString("TEXT_SHARE_HASHTAG"), imagePath);
-    java.showGameShare();
+    java().setGameShareInfo(text, LocalizedString("URL_SHARE_ANDROID"), LocalizedString("TEXT_SHARE_HASHTAG"),
+                            imagePath);
+    java().showGameShare();
 }
 
 }  // namespace quorravel

@@ -37,6 +37,7 @@ void GameManager::setStage(int stage) {
     normalRun_.clearResults();
     normalRun_.saveResults(SaveKey::RUN);
     clearScore();
+    newRecord_ = false;
     resetGameTimer();
     if (inTutorial) {
         firstSpeedUpOffered_ = false;
@@ -112,7 +113,7 @@ void GameManager::rewardFirstClear(int stage) {
     UIManager::getInstance().popMaximumMessage(MaximumKind::Diamonds, diamonds);
     addDiamond(diamonds);
     Game::getInstance().appsFlyerTrackEvent(format("Stage%dFinish", stage + 1));
-    CommonFunction::getInstance().tenjinCustomTracking(format("Stage %d Finish", stage + 1));
+    java().tenjinCustomTracking(format("Stage %d Finish", stage + 1));
 }
 
 void GameManager::unlockEndlessModeIfEarned() {
@@ -129,6 +130,7 @@ void GameManager::continueRun() {
         normalRun_.round += CONTINUE_ROUNDS;
         --normalRun_.continuesLeft;
     }
+    continued_ = true;
     if (board_) board_->continueBoard();
     ItemManager::getInstance().getGameContinueBuff();
     timerUpdateEnabled(true);
@@ -146,6 +148,7 @@ void GameManager::giveUpRun() {
     }
     throwMagnitude_ = WeaponMagnitudeLevel::Normal;
     gameOver_ = true;
+    newRecord_ = false;
     WeaponManager::getInstance().resetData();
     SkillManager::getInstance().resetGame();
     if (board_) board_->resetBoard();

@@ -23,7 +23,6 @@ namespace {
 constexpr const char* KEY_PROMOTION_COUNT = "KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT";
 constexpr const char* KEY_PROMOTION_TIME = "KEY_SOCIAL_MEDIA_PROMOTION_TIME";
 constexpr int MAX_PROMOTIONS = 3;
-constexpr std::int64_t SECONDS_PER_DAY = 86400;
 
 GameServicesPlugin& services() {
     return *plugins().gameServices;
@@ -92,7 +91,7 @@ void Game::showSocialMediaPromotion() {
     const std::int64_t now = calendar().now();
     const std::int64_t last = store().getInt(KEY_PROMOTION_TIME);
     const bool clockRuns = last != 0;
-    if (clockRuns && now - last < (count + 1) * SECONDS_PER_DAY) return;
+    if (clockRuns && now - last < (count + 1) * Calendar::DAY) return;
 
     store().setInt(KEY_PROMOTION_TIME, static_cast<int>(now));
     store().flush();

@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* SCHEDULE_TEST_MONITOR_KEY = "SCHEDULE_TEST_MONITOR_KEY";
 constexpr float CHECK_SECONDS = 3;
-constexpr std::int64_t SECONDS_PER_DAY = 86400;
 
 constexpr const char* LOGIN_DAY_KEY = "SAVE_GAME_LOGIN_COUNT_KEY";
 constexpr const char* LOGIN_DATE_KEY = "SAVE_GAME_LOGIN_DAY_KEY";
@@ -46,7 +45,7 @@ void DailyManager::refreshLanguage() {
 }
 
 std::string DailyManager::getDateText(int dayOffset) {
-    const std::tm date = Calendar::toLocal(calendar().now() + dayOffset * SECONDS_PER_DAY);
+    const std::tm date = Calendar::toLocal(calendar().now() + dayOffset * Calendar::DAY);
     return format("%d/%02d/%02d", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
 }
 

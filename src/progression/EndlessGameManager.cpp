@@ -25,10 +25,11 @@ constexpr const char* HIGHEST_ROUND_KEY = "ENDLESS_GAME_HIGHEST_ROUND_KEY";
 constexpr const char* BATTLE_KEY = "ENDLESS_GAME_BATTLE_KEY";
 
 /// The last rounds of every interval belong to its boss.
-constexpr int BOSS_ROUNDS = 3;
+constexpr int FIRST_BOSS_ROUND = ENDLESS_BOSS_INTERVAL - 3;
+constexpr int LAST_BOSS_ROUND = ENDLESS_BOSS_INTERVAL - 1;
 
 bool isBossRound(std::int64_t round) {
-    return round % ENDLESS_BOSS_INTERVAL >= ENDLESS_BOSS_INTERVAL - BOSS_ROUNDS;
+    return round % ENDLESS_BOSS_INTERVAL >= FIRST_BOSS_ROUND;
 }
 
 }  // namespace
@@ -43,9 +44,10 @@ void EndlessGameManager::setInEndlessMode(bool& flag, bool value) {
 }
 
 void EndlessGameManager::addRound() {
-    const bool waitsForBoss = bossDue_ && (bossDead_ || !isBossRound(run_.round + 1));
+    const bool waitsForBoss = bossDue_ && (bossDead_ || run_.round % ENDLESS_BOSS_INTERVAL == LAST_BOSS_ROUND);
     if (!waitsForBoss) ++run_.round;
-    bossShouldSpawn(isBossRound(run_.round));
+    // A boss falls due only as its rounds begin: one that dies with rounds to spare is not followed by a second.
+    if (run_.round % ENDLESS_BOSS_INTERVAL <= FIRST_BOSS_ROUND) bossShouldSpawn(isBossRound(run_.round));
 
     run_.isHighestRound = run_.round > highestRound_;
     highestRound_ = std::max(highestRound_, run_.round);

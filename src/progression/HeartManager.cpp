@@ -20,7 +20,7 @@ constexpr const char* HAS_DIFFERENCE_KEY = "HM_HAS_DT_RECORD";
 constexpr const char* DIFFERENCE_KEY = "HM_DIFF_TIME";
 
 std::int64_t deviceTime() {
-    return CommonFunction::getInstance().getCurrentTime();
+    return java().getCurrentTime();
 }
 
 int loadSeconds(const char* key) {

@@ -22,9 +22,6 @@ constexpr const char* PASSIVES_KEY = "SAVE_GAME_PASSIVE_SKILL_DATA_KEY";
 constexpr const char* SUMMONS_KEY = "SAVE_GAME_ACTIVE_SKILL_DATA_KEY";
 constexpr const char* MP_KEY = "SAVE_GAME_MP_KEY";
 
-/// The sword that coins buy.
-constexpr int PLAIN_SWORD = 0;
-
 }  // namespace
 
 SkillManager::SkillManager() {
@@ -88,7 +85,7 @@ void SkillManager::upgradePassive(PassiveSkillData& passive) {
     passive.upgrade();
     switch (passive.id) {
         case PassiveSkill::ExtraSword:
-            weapons.addWeapon(PLAIN_SWORD, true);
+            weapons.addWeapon(WeaponManager::PLAIN_SWORD, true);
             achievements.addWeapon();
             DailyManager::getInstance().clearDailyMissionSword(1);
             break;
@@ -137,7 +134,8 @@ std::string SkillManager::passiveEffect(const PassiveSkillData& passive) const {
     switch (passive.id) {
         case PassiveSkill::ExtraSword: return std::to_string(weapons.getWeaponNumber());
         case PassiveSkill::Durability: return std::to_string(weapons.getDurability());
-        case PassiveSkill::SwordAttack: return weapons.getAttack(WeaponType::Player, PLAIN_SWORD).toStringWithUnit();
+        case PassiveSkill::SwordAttack:
+            return weapons.getAttack(WeaponType::Player, WeaponManager::PLAIN_SWORD).toStringWithUnit();
         default: return std::to_string(wholePart(passive.value));
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/SavedFields.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "number/Saturating.h"
@@ -35,14 +34,15 @@ std::int64_t loadWide(const char* key) {
 
 void Trillion::init() {
     tuned_ = tuning_.init();
+    for (int i = 0; i < TrillionRes::PRODUCERS; ++i) {
+        items_[i].init(i);
+        items_[i].load();
+    }
     load();
 }
 
 void Trillion::load() {
     const DataManager& saves = DataManager::getInstance();
-    for (int i = 0; i < TrillionRes::PRODUCERS; ++i) {
-        producerLevels_[i] = saves.loadInRange(format("TRILLION_KEY_ITEM_LEVEL[%d]", i), 0, 0, HIGHEST_SAVED_LEVEL);
-    }
     tapLevel_ = 0;
     for (int level = 1; level < TrillionRes::TAP_LEVELS; ++level) {
         if (saves.loadData(format("TRILLION_KEY_TAP_UPGRADE[%d]", level + 1), false)) tapLevel_ = level;
@@ -71,7 +71,7 @@ void Trillion::addScore(std::int64_t amount, bool saveNow) {
 std::int64_t Trillion::getTotalProduceRate() const {
     if (!tuned_) return 0;
     std::int64_t rate = tuning_.baseProduceAmount + tuning_.tapProduceAmount[tapLevel_];
-    for (int i = 0; i < TrillionRes::PRODUCERS; ++i) rate += tuning_.items[i].getProduceRate(producerLevels_[i]);
+    for (const TrillionItem& item : items_) rate += tuning_.items[item.index].getProduceRate(item.level);
     return rate;
 }
 

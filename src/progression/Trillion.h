@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/TrillionRes.h"
+#include "progression/TrillionItem.h"
 
 namespace quorravel {
 
@@ -19,6 +20,7 @@ public:
     /// All that was ever earned.
     std::int64_t getMaxScore() const { return maxScore_; }
     std::int64_t getTotalTime() const { return totalTime_; }
+    const TrillionItem& getItem(int index) const { return items_.at(index); }
     void addScore(std::int64_t amount, bool saveNow);
     std::int64_t getTotalProduceRate() const;
 
@@ -34,7 +36,7 @@ private:
 
     TrillionRes tuning_;
     bool tuned_ = false;
-    std::array<int, TrillionRes::PRODUCERS> producerLevels_{};
+    std::array<TrillionItem, TrillionRes::PRODUCERS> items_;
     /// Counted from 0.
     int tapLevel_ = 0;
     std::int64_t tapCount_ = 0;

@@ -37,6 +37,8 @@ public:
     /// What one level of the sword upgrade melts down.
     static constexpr int WEAPONS_PER_UPGRADE = 20;
     static constexpr int NO_WEAPON = -1;
+    /// The sword that the hero sets out with, and that coins buy.
+    static constexpr int PLAIN_SWORD = 0;
 
     using Weapons = std::vector<Ref<BoardWeapon>>;
     using Partners = std::vector<Ref<Hero>>;

@@ -31,13 +31,22 @@ Real realOf(const std::string& text) {
 
 DataManager::DataManager() : storeKey_(settings().getString("saveKey")) {}
 
-void DataManager::saveData(const std::string& key, const std::string& value, bool encrypt) {
+void DataManager::saveDataLocal(const std::string& key, const std::string& value, bool encrypt) {
     store().setString(key, encrypt ? DataEncryptor::encrypt(value, storeKey_) : value);
     store().flush();
 }
 
+std::string DataManager::loadDataLocal(const std::string& key, const std::string& fallback, bool decrypt) const {
+    const std::string stored = store().getString(key, fallback);
+    return decrypt && stored != fallback ? DataEncryptor::decrypt(stored, storeKey_) : stored;
+}
+
+void DataManager::saveData(const std::string& key, const std::string& value, bool encrypt) {
+    saveDataLocal(key, value, encrypt);
+}
+
 void DataManager::saveData(const std::string& key, const char* value, bool encrypt) {
-    saveData(key, std::string(value), encrypt);
+    saveDataLocal(key, value, encrypt);
 }
 
 void DataManager::saveData(const std::string& key, int value, bool encrypt) {
@@ -61,12 +70,11 @@ void DataManager::saveData(const std::string& key, bool value, bool encrypt) {
 }
 
 std::string DataManager::loadData(const std::string& key, const std::string& fallback, bool decrypt) const {
-    const std::string stored = store().getString(key, fallback);
-    return decrypt && stored != fallback ? DataEncryptor::decrypt(stored, storeKey_) : stored;
+    return loadDataLocal(key, fallback, decrypt);
 }
 
 std::string DataManager::loadData(const std::string& key, const char* fallback, bool decrypt) const {
-    return loadData(key, std::string(fallback), decrypt);
+    return loadDataLocal(key, fallback, decrypt);
 }
 
 int DataManager::loadData(const std::string& key, int fallback, bool decrypt) const {

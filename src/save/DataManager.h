@@ -46,6 +46,9 @@ public:
     const Json& getCloudSave() const { return cloudSave_; }
 
 private:
+    void saveDataLocal(const std::string& key, const std::string& value, bool encrypt);
+    std::string loadDataLocal(const std::string& key, const std::string& fallback, bool decrypt) const;
+
     std::string storeKey_;
     Json cloudSave_;
 };

@@ -16,16 +16,13 @@ namespace {
 constexpr const char* PROGRESS_BAR_UPDATE = "PROGRESS_BAR_UPDATE";
 constexpr int FRAMES_TO_FILL = 360;
 
-constexpr int BOTTOM_BANNER = 0;
-constexpr int RECTANGLE_AD = 1;
-
 /// Japanese devices get the rectangle from their banner network.
 void showRectangleAd(bool shown) {
     auto& ads = AdsManager::getInstance();
     if (platform().deviceLanguage() == LanguageType::Japanese) {
-        shown ? ads.showBanner(RECTANGLE_AD) : ads.hideBanner(RECTANGLE_AD);
+        shown ? ads.showBanner(AdsManager::RECTANGLE_AD) : ads.hideBanner(AdsManager::RECTANGLE_AD);
     } else {
-        shown ? ads.showNativeRectAT(RECTANGLE_AD) : ads.hideNativeRectAT(RECTANGLE_AD);
+        shown ? ads.showNativeRectAT(AdsManager::RECTANGLE_AD) : ads.hideNativeRectAT(AdsManager::RECTANGLE_AD);
     }
 }
 
@@ -45,7 +42,7 @@ void LoadingScene::init() {
     bar_->setPosition(frame_->getContentSize().center());
     schedule(PROGRESS_BAR_UPDATE, EVERY_FRAME, [this] { progressUpdate(); });
 
-    AdsManager::getInstance().showBanner(BOTTOM_BANNER);
+    AdsManager::getInstance().showBanner(AdsManager::BOTTOM_BANNER);
     showRectangleAd(true);
 }
 

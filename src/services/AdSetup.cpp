@@ -11,9 +11,6 @@ namespace quorravel {
 
 namespace {
 
-constexpr int BOTTOM_AD = 0;
-constexpr int RECTANGLE_AD = 1;
-
 std::string adId(const std::string& name) {
     return settings().getString("ads." + name);
 }
@@ -34,14 +31,15 @@ void setUpInternationalNetworks(AdsManager& ads, bool china) {
     ads.initAT(adId("anyThink.appKey"), adId("anyThink.appId"));
     ads.createInterstitialAT(adId("anyThink.interstitial"), false);
     ads.createVideoAT(adId("anyThink.video"));
-    ads.createBannerAT(BOTTOM_AD, adId("anyThink.banner"), bottomFrame(), false);
-    ads.createNativeRectAT(RECTANGLE_AD, adId("anyThink.native"), rectangleFrame(china ? 300 : 320), !china);
+    ads.createBannerAT(AdsManager::BOTTOM_BANNER, adId("anyThink.banner"), bottomFrame(), false);
+    ads.createNativeRectAT(AdsManager::RECTANGLE_AD, adId("anyThink.native"), rectangleFrame(china ? 300 : 320),
+                           !china);
 }
 
 void setUpJapaneseNetworks(AdsManager& ads) {
     ads.initAdGeneration();
-    ads.createBannerAdGeneration(BOTTOM_AD, adId("adGeneration.banner"), bottomFrame(), false);
-    ads.createBannerAdGeneration(RECTANGLE_AD, adId("adGeneration.rectangle"), rectangleFrame(300), true);
+    ads.createBannerAdGeneration(AdsManager::BOTTOM_BANNER, adId("adGeneration.banner"), bottomFrame(), false);
+    ads.createBannerAdGeneration(AdsManager::RECTANGLE_AD, adId("adGeneration.rectangle"), rectangleFrame(300), true);
     ads.initImobile(adId("imobile.publisherId"), adId("imobile.mediaId"));
     ads.createInterstitialImobile(adId("imobile.spot"), false);
     ads.setInterstitialRatio(serverAddress("/ad/ios/fennwhistle/getInterstitialRate.php"));
@@ -67,7 +65,7 @@ const char* promotionLanguage() {
 void setUpAds() {
     AdsManager& ads = AdsManager::getInstance();
     const std::string page = "/ad/ios/quorravel/tokugi_android.php?i=" + Url::percentEncode(java().getADID());
-    ads.createWebViewAds(0, serverAddress(page), {560, 100});
+    ads.createWebViewAds(AdsManager::WEB_VIEW_AD, serverAddress(page), {560, 100});
 
     const bool china = java().isChinaRelease();
     if (china || platform().deviceLanguage() != LanguageType::Japanese) {

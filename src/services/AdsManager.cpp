@@ -7,6 +7,7 @@
 #include "save/DataManager.h"
 #include "services/AudioManager.h"
 #include "services/Web.h"
+#include "services/ads/AdsBanner.h"
 #include "services/ads/AdsCrossPromotion.h"
 #include "services/ads/AdsWebView.h"
 
@@ -29,10 +30,15 @@ void tell(Listener* listener, void (Listener::*event)()) {
 
 }  // namespace
 
-AdsManager::AdsManager() = default;
+AdsManager::AdsManager() {
+    java().setAdsAdmobNativeCallback(nullptr);
+    java().setAdsInterstitialCallback({});
+    java().setAdsVideoCallback({});
+}
+
 AdsManager::~AdsManager() = default;
 
-void AdsManager::onCreated() {
+void AdsManager::init() {
     using Interstitial = AdsInterstitialListener;
     using Video = AdsVideoListener;
     // A handler that passes an event on and, for those that begin or end an ad, notes whether one is showing now.
@@ -43,7 +49,6 @@ void AdsManager::onCreated() {
         };
     };
 
-    java().setAdsAdmobNativeCallback(nullptr);
     java().setAdsInterstitialCallback({
         .ready = relay(interstitialListener_, &Interstitial::onAdsInterstitialReady),
         .started = relay(interstitialListener_, &Interstitial::onAdsInterstitialStarted, &interstitialShowing_, true),

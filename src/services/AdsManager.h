@@ -9,10 +9,10 @@
 #include "engine/base/Singleton.h"
 #include "services/CommonFunction.h"
 #include "services/Listeners.h"
-#include "services/ads/AdsBanner.h"
 
 namespace quorravel {
 
+class AdsBanner;
 class AdsClick;
 class AdsCrossPromotion;
 class AdsWebView;
@@ -27,6 +27,11 @@ class WebView;
 class AdsManager : public Singleton<AdsManager> {
 public:
     using Text = const std::string&;
+    // The ids under which the game sets its ads up.
+    static constexpr int BOTTOM_BANNER = 0;
+    static constexpr int RECTANGLE_AD = 1;
+    static constexpr int WEB_VIEW_AD = 0;
+
     enum class Gravity { Top, Bottom };
     /// The weights that the maker's server gives the networks. No choice depends on them at present.
     struct Ratios {
@@ -36,7 +41,7 @@ public:
 
     AdsManager();
     ~AdsManager();
-    void onCreated();
+    void onCreated() { init(); }
 
     /// A listener that is set while an ad is ready hears so at once.
     void setAdsInterstitialListener(AdsInterstitialListener* listener);
@@ -181,6 +186,8 @@ public:
 
 private:
     bool mayShowInterstitial(bool force) const { return force || !interstitialShowing_; }
+    /// Listens to the ads' events, and counts the launch.
+    void init();
     void countLaunch();
     /// Silences the game while a full-screen ad of one kind is up.
     void setShowing(bool& flag, bool showing);
@@ -200,7 +207,7 @@ private:
     AdsVideoListener* videoListener_ = nullptr;
     AdsClickListener* clickListener_ = nullptr;
 
-    std::vector<AdsBanner> banners_;
+    std::vector<std::unique_ptr<AdsBanner>> banners_;
     std::vector<std::unique_ptr<AdsWebView>> webViewAds_;
     std::vector<std::unique_ptr<AdsClick>> clickAds_;
     Ref<AdsCrossPromotion> crossPromotion_;

@@ -82,6 +82,10 @@ const SmartAudioInfo* AudioManager::findAudible(const Channel& channel, const st
 
 void AudioManager::stop(Channel& channel, AudioEngine::Id id) {
     audio().stop(id);
+    removeAudio(channel, id);
+}
+
+void AudioManager::removeAudio(Channel& channel, AudioEngine::Id id) {
     std::erase_if(channel.playing, [id](const SmartAudio& sound) { return sound.id == id; });
 }
 
@@ -156,7 +160,7 @@ void AudioManager::playSfx(const std::string& name, bool loop) {
     const AudioEngine::Id id = audio().play(info->file, loop, effects_.volume);
     if (id == AudioEngine::INVALID_ID) return;
     effects_.playing.push_back({name, id});
-    audio().setFinishCallback(id, [this, id] { stop(effects_, id); });
+    audio().setFinishCallback(id, [this, id] { removeAudio(effects_, id); });
 }
 
 std::vector<AudioEngine::Id> AudioManager::selectEffects(const std::string& name) const {
@@ -192,10 +196,12 @@ void AudioManager::playSFXInTime(const std::string& name, const std::string& key
 
 void AudioManager::playTimedRound(UpdateSfx& effect) {
     effect.id = audio().play(effect.file, false, effects_.volume);
-    audio().setFinishCallback(effect.id, [this, id = effect.id] {
-        const auto finished = std::ranges::find(timedEffects_, id, &UpdateSfx::id);
-        if (finished != timedEffects_.end()) playTimedRound(*finished);
-    });
+    audio().setFinishCallback(effect.id, [this, id = effect.id] { sfxFinishChecking(id); });
+}
+
+void AudioManager::sfxFinishChecking(AudioEngine::Id id) {
+    const auto finished = std::ranges::find(timedEffects_, id, &UpdateSfx::id);
+    if (finished != timedEffects_.end()) playTimedRound(*finished);
 }
 
 void AudioManager::sfxTimeChecking(const std::string& key) {

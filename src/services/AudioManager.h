@@ -113,7 +113,8 @@ private:
     const SmartAudioInfo* findAudible(const Channel& channel, const std::string& name) const;
     void preload(const Channel& channel, const std::string& name);
     void setChannelVolume(Channel& channel, float volume, bool save);
-    void stop(Channel& channel, AudioEngine::Id id);
+    static void stop(Channel& channel, AudioEngine::Id id);
+    static void removeAudio(Channel& channel, AudioEngine::Id id);
     std::vector<AudioEngine::Id> selectEffects(const std::string& name) const;
 
     void fade(AudioEngine::Id id, float seconds);
@@ -121,6 +122,7 @@ private:
     bool stepFade(AudioEngine::Id id, float step);
 
     void playTimedRound(UpdateSfx& effect);
+    void sfxFinishChecking(AudioEngine::Id id);
     void sfxTimeChecking(const std::string& key);
 
     bool on_;

@@ -60,8 +60,7 @@ void NERIX::onHttpRequestCompleted(const HttpResponse& response) {
     if (answered_ || !reply.isObject()) return;
     answered_ = true;
 
-    // Only a whole number that fits reads the same under two different fallbacks.
-    if (const Json id = reply["USERID"]; id.asInt(0) == id.asInt(1)) saveDeviceId(id.asInt());
+    if (const Json id = reply["USERID"]; id.isInt()) saveDeviceId(id.asInt());
     if (std::ranges::count(reply.memberNames(), "DIALOGAD") > 0) AdsManager::getInstance().setHasDialogAds(true);
     store().flush();
 }

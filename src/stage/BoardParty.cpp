@@ -18,7 +18,6 @@
 namespace quorravel {
 namespace {
 
-constexpr int PLAIN_SWORD = 0;
 constexpr int ENDLESS_STARTING_SWORDS = 3;
 
 void makeReady(BoardWeapon& weapon, Vec2 position) {
@@ -105,7 +104,7 @@ void BoardManager::resetParty() {
     if (weapons_.empty()) {
         const auto count =
             isEndless() ? ENDLESS_STARTING_SWORDS + ItemManager::getInstance().getPlayerWeaponAddBuff() : 1;
-        for (int i = 0; i < count; ++i) createSword(PLAIN_SWORD);
+        for (int i = 0; i < count; ++i) createSword(WeaponManager::PLAIN_SWORD);
     }
     for (BoardWeapon* sword : weapons_) makeReady(*sword, heroStart_);
     for (int i = 0; i < std::ssize(partners_); ++i) resetPartner(*partners_[i], i);

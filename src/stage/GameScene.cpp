@@ -29,7 +29,6 @@ namespace quorravel {
 namespace {
 
 constexpr const char* THROW_WEAPON_KEY = "THROW_WEAPON_KEY";
-constexpr int STAGE_BANNER = 0;
 /// The break button comes when all is thrown, or after this long at the latest.
 constexpr float BREAK_OFFER_SECONDS = 2;
 
@@ -82,7 +81,7 @@ void GameScene::init() {
         AdsManager::getInstance().hideBanner(true);
         TutorialManager::getInstance().nextTutorialStep(TutorialStep::StageBuilt);
     } else {
-        AdsManager::getInstance().showBanner(STAGE_BANNER);
+        AdsManager::getInstance().showBanner(AdsManager::BOTTOM_BANNER);
     }
     UIManager::getInstance().getAllUIElement(topBar_, bottomBar_, this);
     InputManager::getInstance().releaseAll();

@@ -70,6 +70,10 @@ TEST_F(Stage, OnlyStageCoinsMakeTheScoreAndTheBonuses) {
     game().addCoin(TrillionNumber::largest(), true);
     EXPECT_EQ(game().getScore(), 214748);
     EXPECT_TRUE(game().isHighestRecord());
+    EXPECT_TRUE(game().isNewRecord());
+    game().setStage(0);
+    EXPECT_FALSE(game().isNewRecord());
+    game().addCoin(TrillionNumber::largest(), true);
     EXPECT_FALSE(game().isHighestRecord());
 }
 

@@ -39,6 +39,21 @@ TEST_F(Endless, TheRoundsWaitForTheBossToComeAndToDie) {
     EXPECT_FALSE(endless().isBossShouldSpawn());
 }
 
+TEST_F(Endless, ABossThatAContinueBringsEarlyIsStillTheOnlyOneOfItsInterval) {
+    roundAfter(26);
+    endless().bossIsSpawned();
+    game().gameOver(true);
+    EXPECT_EQ(game().getRound(), 25);
+    EXPECT_EQ(roundAfter(2), 27);
+
+    endless().bossIsKilled();
+    endless().bossShouldSpawn(false);
+    for (int round = 28; round <= 57; ++round) {
+        ASSERT_EQ(roundAfter(1), round);
+        EXPECT_EQ(endless().isBossShouldSpawn(), round == 57) << round;
+    }
+}
+
 TEST_F(Endless, ARelaunchDoesNotSlipPastTheBoss) {
     meetBoss();
     roundAfter(2);

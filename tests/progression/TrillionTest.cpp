@@ -52,7 +52,9 @@ TEST_F(OfflineScore, ProducersTapsAndAFeverRaiseTheRate) {
     boot();
     saves().saveData("TRILLION_KEY_ITEM_LEVEL[4]", 25);
     saves().saveData("TRILLION_KEY_TAP_UPGRADE[3]", true);
+    saves().saveData("TRILLION_KEY_ITEM_UPGRADE[4][1]", true);
     play();
+    EXPECT_EQ(trillion().getItem(4).upgrades, (std::array{false, true, false}));
     const int rate = 3 + 20 + 25 * 100 + 2 * 7;
     EXPECT_EQ(trillion().getTotalProduceRate(), rate);
     saves().saveData("TRILLION_KEY_FEVER_TIME", 10.0f);

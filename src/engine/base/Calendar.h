@@ -10,6 +10,10 @@ namespace quorravel {
 /// virtual calendar moves with the frames.
 class Calendar {
 public:
+    // In seconds.
+    static constexpr int HOUR = 3600;
+    static constexpr std::int64_t DAY = 24 * HOUR;
+
     /// Seconds since the epoch.
     std::int64_t now() const { return nowMilliseconds() / 1000; }
     std::int64_t nowMilliseconds() const;

@@ -92,8 +92,12 @@ std::vector<std::string> Json::memberNames() const {
     return names;
 }
 
+bool Json::isInt() const {
+    return view(value_).IsInt();
+}
+
 int Json::asInt(int fallback) const {
-    return view(value_).IsInt() ? view(value_).GetInt() : fallback;
+    return isInt() ? view(value_).GetInt() : fallback;
 }
 
 std::int64_t Json::asInt64(std::int64_t fallback) const {

@@ -28,6 +28,8 @@ public:
     bool isArray() const;
     bool isString() const;
     bool isNumber() const;
+    /// A whole number that fits an int.
+    bool isInt() const;
     bool isBool() const;
 
     Json operator[](std::string_view member) const;

@@ -46,7 +46,6 @@ void AdsCrossPromotion::build(Image picture) {
     root_ = create<Node>();
     root_->setScale(0);
     root_->setPosition(director().getView().getVisibleOrigin() + screen.center());
-    addClearButton(*root_, screen);
 
     // The pop-up may still be shrinking away when the next one has taken its place.
     const auto whileAlive = [self = Weak<AdsCrossPromotion>(this)](void (AdsCrossPromotion::*handler)()) {
@@ -55,6 +54,7 @@ void AdsCrossPromotion::build(Image picture) {
         };
     };
 
+    addClearButton(*root_, screen)->addClickEventListener(whileAlive(&AdsCrossPromotion::blockBtnCallback));
     auto* frame = root_->add<Sprite>("UI/house_ad.png");
     auto* advert = frame->add<Sprite>(SpriteFrame::whole(std::make_shared<Texture>(std::move(picture))));
     advert->placeAt(Anchor::Bottom, {frame->width() / 2, 365});

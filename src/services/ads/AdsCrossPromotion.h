@@ -19,6 +19,8 @@ public:
 
 private:
     void build(Image picture);
+    /// A tap beside the pop-up is only swallowed.
+    void blockBtnCallback() {}
     void closeBtnCallback();
     void adsBtnCallback();
     /// The banners would lie over the pop-up, so they make way for it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/AdsManager.h"
+#include "services/ads/AdsBanner.h"
 
 namespace quorravel {
 
@@ -24,46 +25,41 @@ void AdsManager::initVideoAdfurikun(Text id) {
 // Banners.
 
 void AdsManager::createBannerAT(int id, Text placement, const AdFrame& frame, bool flag) {
-    java().createATBanner(id, placement, frame, flag);
-    banners_.emplace_back(id, &CommonFunction::showATBanner, &CommonFunction::hideATBanner);
+    banners_.push_back(std::make_unique<AdsBannerAnyThink>(id, placement, frame, flag));
 }
 
 void AdsManager::createBannerAdGeneration(int id, Text unit, const AdFrame& frame, bool flag) {
-    java().createAdGenerationBanner(id, unit, frame, flag);
-    banners_.emplace_back(id, &CommonFunction::showAdGenerationBanner, &CommonFunction::hideAdGenerationBanner);
+    banners_.push_back(std::make_unique<AdsBannerAdGeneration>(id, unit, frame, flag));
 }
 
 void AdsManager::createBannerAdmob(int id, Text unit, const AdFrame& frame, bool flag) {
-    java().createAdmobBanner(id, unit, frame, flag);
-    banners_.emplace_back(id, &CommonFunction::showAdmobBanner, &CommonFunction::hideAdmobBanner);
+    banners_.push_back(std::make_unique<AdsBannerAdmob>(id, unit, frame, flag));
 }
 
 void AdsManager::createBannerAppLovin(int id, const AdFrame& frame) {
-    java().createAppLovinBanner(id, frame);
-    banners_.emplace_back(id, &CommonFunction::showAppLovinBanner, &CommonFunction::hideAppLovinBanner);
+    banners_.push_back(std::make_unique<AdsBannerAppLovin>(id, frame));
 }
 
 void AdsManager::createBannerMintegral(int id, Text unit, const AdFrame& frame) {
-    java().createMintegralBanner(id, unit, frame);
-    banners_.emplace_back(id, &CommonFunction::showMintegralBanner, &CommonFunction::hideMintegralBanner);
+    banners_.push_back(std::make_unique<AdsBannerMintegral>(id, unit, frame));
 }
 
 void AdsManager::showBanner(bool mark) {
-    for (AdsBanner& banner : banners_) banner.show(mark);
+    for (const auto& banner : banners_) banner->show(mark);
 }
 
 void AdsManager::showBanner(int id) {
     const auto banner = std::ranges::find(banners_, id, &AdsBanner::getId);
-    if (banner != banners_.end()) banner->show(true);
+    if (banner != banners_.end()) (*banner)->show(true);
 }
 
 void AdsManager::hideBanner(bool unmark) {
-    for (AdsBanner& banner : banners_) banner.hide(unmark);
+    for (const auto& banner : banners_) banner->hide(unmark);
 }
 
 void AdsManager::hideBanner(int id) {
     const auto banner = std::ranges::find(banners_, id, &AdsBanner::getId);
-    if (banner != banners_.end()) banner->hide(true);
+    if (banner != banners_.end()) (*banner)->hide(true);
 }
 
 // Full-screen ads.

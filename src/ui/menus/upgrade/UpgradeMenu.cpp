@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* UPDATE_MENU = "UPDATE_MENU";
 constexpr float ROW_GAP = 20;
-constexpr int WEB_VIEW_AD = 0;
 
 bool inStage() {
     return UIManager::getInstance().isCurrentScene(SCENE_TYPE::Stage);
@@ -26,7 +25,7 @@ bool inStage() {
 
 void setAdVisible(bool visible) {
     if (visible) {
-        AdsManager::getInstance().showWebViewAds(WEB_VIEW_AD);
+        AdsManager::getInstance().showWebViewAds(AdsManager::WEB_VIEW_AD);
     } else {
         AdsManager::getInstance().hideWebViewAds(false);
     }
