@@ -54,6 +54,17 @@ TEST_F(Widgets, ButtonTakesATouchOnlyWhenItCan) {
     }
 }
 
+TEST_F(Widgets, ButtonRemovedWhileHeldComesBackReleasedAndTakesAnyFinger) {
+    const Ref<Button> button = addButton(*scene, {100, 100});
+    host->touch(TouchPhase::Began, {100, 100}, 1);
+    button->removeFromParent();
+    host->touch(TouchPhase::Ended, {100, 100}, 1);
+    scene->addChild(button);
+    EXPECT_FALSE(button->isHighlighted());
+    host->tap({100, 100});
+    EXPECT_EQ(trace, "k");
+}
+
 TEST_F(Widgets, HeldButtonLooksPressedAndClicksOnlyIfReleasedOnIt) {
     Button* button = addButton(*scene, {100, 100});
     host->touch(TouchPhase::Began, {100, 100});

@@ -8,6 +8,13 @@
 
 namespace quorravel {
 
+/// The sanitizers make everything several times slower, so the longest tests repeat themselves less under them.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool UNDER_SANITIZERS = true;
+#else
+inline constexpr bool UNDER_SANITIZERS = false;
+#endif
+
 /// A temporary folder for one test, and the log lines written while it exists.
 ///
 ///     Sandbox sandbox;

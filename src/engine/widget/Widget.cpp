@@ -43,6 +43,13 @@ bool Widget::isClipped(Vec2 point) const {
     return false;
 }
 
+// Outside the running scene it would never hear of its finger lifting.
+void Widget::onExit() {
+    Node::onExit();
+    finger_.reset();
+    letGo();
+}
+
 void Widget::listen() {
     const auto following = [this](TouchPhase phase) {
         return [this, phase](const Touch& touch) { touchWentOn(phase, touch); };

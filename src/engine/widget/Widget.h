@@ -9,7 +9,7 @@ namespace quorravel {
 /// A node that can be pressed, anchored at its middle and cascading its opacity and colour.
 ///
 /// It takes and swallows a touch inside its box when it and its ancestors are visible and it is enabled and touchable;
-/// opacity plays no part. One that is disabled or made untouchable while it is held lets go without a click.
+/// opacity plays no part. One that is disabled, made untouchable or removed while it is held lets go without a click.
 class Widget : public Node {
 public:
     enum class PressState { Normal, Pressed, Disabled };
@@ -37,6 +37,8 @@ public:
     Vec2 getTouchEndPosition() const { return touchEnd_; }
     /// Whether a point of the screen lies on the widget.
     virtual bool hitTest(Vec2 point) const;
+
+    void onExit() override;
 
 protected:
     virtual void onPressStateChanged(PressState /*state*/) {}

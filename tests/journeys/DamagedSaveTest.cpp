@@ -1,0 +1,124 @@
+// One key after another of a late save, made in the middle of a battle, is spoiled in several ways.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+
+#include "bot/Monkey.h"
+#include "bot/MonkeySaves.h"
+#include "engine/base/Files.h"
+#include "engine/storage/KeyValueStore.h"
+#include "host/headless/HeadlessGame.h"
+#include "save/DataManager.h"
+#include "support/Sandbox.h"
+
+namespace quorravel {
+namespace {
+
+constexpr int SHARDS = 6;
+constexpr int MONKEY_STEPS = 500;
+
+using Values = std::map<std::string, std::string>;
+
+void replaceNumbers(const std::string& key, const char* number) {
+    DataManager& saves = DataManager::getInstance();
+    saves.saveData(key, std::regex_replace(saves.loadData(key, ""), std::regex("-?[0-9]+"), number));
+}
+
+const struct {
+    const char* name;
+    void (*apply)(const std::string& key);
+} DAMAGES[] = {
+    {"emptied", [](const std::string& key) { store().setString(key, ""); }},
+    {"garbled on the disk", [](const std::string& key) { store().setString(key, "\xff?" + store().getString(key)); }},
+    {"garbled under the cipher", [](const std::string& key) { DataManager::getInstance().saveData(key, "%s;|,x;7|;,"); }},
+    {"negative", [](const std::string& key) { replaceNumbers(key, "-2147483648"); }},
+    {"too large", [](const std::string& key) { replaceNumbers(key, "2147483647"); }},
+    {"too long", [](const std::string& key) { replaceNumbers(key, "99999999999999999999999"); }},
+};
+
+/// What is worked out from a key, and so may change with it.
+const struct {
+    const char* damaged;
+    const char* followers;
+} DEPENDENCIES[] = {
+    // Without its stage the battle is lost, and another begins.
+    {"SAVE_STAGE", "BOARD_|MAP_|_STAGE_(COIN|WEAPON|PARTNER)|GAME_ROUND|MONSTER_KILL|SCORE|TIME"},
+    {"GAME_ROUND", "BOARD_MONSTER"},
+    {"PASSIVE_SKILL", "_MP_"},
+    {"GAME_COIN", "ACHIEVEMENT"},
+    // Without the day of the last visit a new day begins, with a bonus to collect.
+    {"LOGIN_DAY", "DAILY_|LOGIN_COUNT|GAME_COIN|DIAMOND|TIME"},
+    {"LOGIN_COUNT", "DAILY_BONUS"},
+};
+
+bool mayChange(const std::string& damaged, const std::string& key) {
+    return key == damaged || std::ranges::any_of(DEPENDENCIES, [&](const auto& rule) {
+               return damaged.find(rule.damaged) != damaged.npos && std::regex_search(key, std::regex(rule.followers));
+           });
+}
+
+class DamagedSave : public testing::TestWithParam<std::tuple<CurrentGameMode, int>> {
+protected:
+    /// Spoils the save, goes into its battle and saves. Returns what that save holds, having played on a little.
+    Values play(const std::function<void()>& spoil) {
+        std::filesystem::remove_all(sandbox.path("save"));
+        sandbox.write("save/save.db", start);
+        HeadlessGame game(sandbox.options());
+        spoil();
+        game.launch();
+        if (mode == CurrentGameMode::Endless) {
+            EXPECT_TRUE(game.tapButton("UI/btn_endless_off.png"));
+        }
+        MonkeyKeeper keeper(game);
+        EXPECT_TRUE(keeper.reachBattle());
+        game.background();
+        Values values;
+        for (const auto& [key, stored] : store().all()) {
+            const std::string text = DataManager::getInstance().loadData(key, "");
+            values[key] = text.empty() ? stored : text;
+        }
+        game.foreground();
+        Monkey monkey(game, ++plays);
+        for (int step = 0; step < MONKEY_STEPS; ++step) monkey.step();
+        monkey.leave();
+        EXPECT_EQ(keeper.findFault(), std::nullopt);
+        EXPECT_EQ(files().missing(), std::set<std::string>{});
+        return values;
+    }
+
+    const CurrentGameMode mode = std::get<0>(GetParam());
+    Sandbox sandbox;
+    std::string start;
+    int plays = 1000 * std::get<1>(GetParam());
+};
+
+TEST_P(DamagedSave, StartsPlaysAndKeepsTheRest) {
+    writeLateSave(sandbox.options(), {.mode = mode, .strong = false});
+    start = readFile(sandbox.path("save/save.db")).value();
+    const Values sound = play([] {});
+    ASSERT_GT(sound.size(), 60u);
+
+    int index = 0;
+    for (const auto& [damaged, original] : sound) {
+        if (index++ % SHARDS != std::get<1>(GetParam())) continue;
+        for (const auto& damage : DAMAGES) {
+            SCOPED_TRACE(damaged + " " + damage.name);
+            Values after = play([&] { damage.apply(damaged); });
+            for (const auto& [key, value] : sound) {
+                EXPECT_TRUE(after[key] == value || mayChange(damaged, key)) << key << ": " << value << " became " << after[key];
+            }
+        }
+    }
+    EXPECT_EQ(sandbox.errors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, DamagedSave,
+                         testing::Combine(testing::Values(CurrentGameMode::Normal, CurrentGameMode::Endless),
+                                          testing::Range(0, SHARDS)));
+
+}  // namespace
+}  // namespace quorravel
