@@ -1,13 +1,18 @@
 #include "bot/MonkeyKeeper.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "core/Game.h"
 #include "core/GameConstant.h"
+#include "core/GameManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/widget/Button.h"
+#include "progression/SkillManager.h"
+#include "progression/WeaponManager.h"
+#include "services/AdsManager.h"
 #include "stage/GameScene.h"
 #include "tutorial/BlockButton.h"
 #include "tutorial/TutorialManager.h"
@@ -34,6 +39,26 @@ bool inTutorial() {
     return TutorialManager::getInstance().isTutorialStarting();
 }
 
+/// What the rules never allow between throws.
+std::optional<std::string> findImpossibleState() {
+    const auto& weapons = WeaponManager::getInstance();
+    const auto& skills = SkillManager::getInstance();
+    const auto& game = GameManager::getInstance();
+    const struct {
+        const char* name;
+        std::int64_t value, lowest, highest;
+    } counts[] = {{"swords", weapons.getWeaponNumber(), 1, WeaponManager::MAX_WEAPONS},
+                  {"partners", weapons.getPartnerNumber(), 0, WeaponManager::MAX_PARTNERS},
+                  {"MP", skills.getMp(), 0, skills.getMaxMp()},
+                  {"continues", game.getGameContinueAvailableCounts(), 0, CONTINUES_PER_RUN},
+                  {"diamonds", game.getDiamond(), 0, std::numeric_limits<int>::max()}};
+    for (const auto& [name, value, lowest, highest] : counts) {
+        if (value < lowest || value > highest) return format("the player has %lld %s", value, name);
+    }
+    if (AdsManager::getInstance().isInterrupting()) return "an ad that is gone still holds the sound";
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool MonkeyKeeper::reachBattle() {
@@ -42,6 +67,8 @@ bool MonkeyKeeper::reachBattle() {
         if (!point && !inTutorial()) return true;
         point ? game_.tap(*point) : throwSwords();
         game_.frames(FRAMES_PER_LOOK);
+        // The map may have been scrolled away from every castle. The first one is at its foot.
+        if (game_.sceneName() == "StageSelectScene" && dice_.oneIn(10)) game_.drag({5, 100}, {5, 600});
     }
     return false;
 }
@@ -49,6 +76,7 @@ bool MonkeyKeeper::reachBattle() {
 std::optional<std::string> MonkeyKeeper::findFault() {
     for (bool thrown = false, tried = false; reachBattle(); tried = true) {
         if (const auto dead = findDeadButton()) return dead;
+        if (const auto nonsense = findImpossibleState()) return nonsense;
         if (thrown) return std::nullopt;
         throwSwords();
         // A pop-up may have come in between, but then the stage is not ready either.

@@ -17,8 +17,8 @@ public:
 
     /// Plays until a battle outside the tutorial waits for a throw. False if ten minutes of play do not get there.
     bool reachBattle();
-    /// Reaches a battle, throws, and reaches the next throw, with the bars in working order both times. Otherwise it
-    /// tells what is wrong.
+    /// Reaches a battle, throws, and reaches the next throw, with the bars in working order and the counts within the
+    /// rules both times. Otherwise it tells what is wrong.
     std::optional<std::string> findFault();
     /// The tap that leads on from here. Nothing when it is time to throw.
     std::optional<Vec2> nextTap();
