@@ -63,7 +63,8 @@ void rankingBar(Canvas& c) {
 }
 
 const Chapter title([](Catalogue& art) {
-    art.addWorded(Sheet::UI, "UI/title_logo.png", 620, 270, logo);
+    // The empty foot lifts the logo clear of the line about the saved game.
+    art.addWorded(Sheet::UI, "UI/title_logo.png", 620, 304, logo);
     art.addWorded(Sheet::UI, "UI/header_ranking.png", 852, 60, rankingBar);
     art.add(Sheet::UI, "UI/bg_language.png", 440, 420, [](Canvas& c) {
         window(c);

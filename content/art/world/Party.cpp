@@ -42,9 +42,14 @@ double statureOf(int id) {
     return id == 0 ? 1 : 0.86;
 }
 
+// They also stand high in their frames, which keeps their shoulders above the summon buttons.
+double footLineOf(int id) {
+    return 90 * statureOf(id);
+}
+
 void addCharacter(Catalogue& art, int id) {
     const std::string stem = named("Character/%02d_", id);
-    const FrameFormat figure{Sheet::Character, 88, 96, {44, 90}, statureOf(id)};
+    const FrameFormat figure{Sheet::Character, 88, 96, {44, footLineOf(id)}, statureOf(id)};
     for (const auto& [word, facing] : facingNames) {
         figure.add(art, stem + word, [id, to = facing](Canvas& c) { drawHeroOnGround(c, id, {to}); });
         figure.addFrames(art, stem + word, 3,
@@ -53,7 +58,7 @@ void addCharacter(Catalogue& art, int id) {
     figure.addFrames(art, stem + "attack", 3, [=](Canvas& c, int frame) { drawHeroThrowing(c, id, frame); });
     figure.add(art, stem + "dead", [=](Canvas& c) { drawFallen(c, id); });
     if (id == 0) return;
-    const FrameFormat birth{Sheet::Character, 92, 96, {46, 90}, statureOf(id)};
+    const FrameFormat birth{Sheet::Character, 92, 96, {46, footLineOf(id)}, statureOf(id)};
     birth.addFrames(art, stem + "birth", 10, [=](Canvas& c, int frame) { drawBirth(c, id, frame); });
 }
 
