@@ -16,6 +16,7 @@ using enum CutInDemon::Style;
 
 constexpr int GLARE_Z = 3000;
 constexpr int EARTHQUAKE_TAG = 1;
+constexpr float IN_FRONT_OF_RAILING = 90;
 /// The bubble slips aside as he reels.
 constexpr Vec2 REELING{100, 96};
 
@@ -187,13 +188,11 @@ StoryScript EndingScene::finalStory() {
         demonSays({.style = Shouting}),
         heroSays({.facing = Direction::Up}),
         act([this] {
-            return sequence(hero().walkTo({-80, hero().getPositionY()}, 1.4f), delay(1));
+            return sequence(hero().walkTo({-80, IN_FRONT_OF_RAILING}, 1.4f), delay(1));
         }),
         demonSays(),
         demonSays(),
-        act([this] {
-            return hero().walkTo({Game::SCREEN_CENTER.x, hero().getPositionY()}, 2.2f);
-        }),
+        act([this] { return hero().walkTo(room_->heroMark(), 2.2f); }),
         act([this] { return hero().placeBallBag(); }),
         heroSays(),
         act([this] { return sequence(hero().showBall(), hero().shineBallAtStage7()); }),

@@ -94,7 +94,7 @@ Vec2 EndingScene::nearDemon(float x, float y) const {
 }
 
 Action EndingScene::bankShot(Vec2 target) const {
-    const Vec2 wall{Game::SCREEN_SIZE.width - GameManager::getInstance().getPedding(), target.y - 170};
+    const Vec2 wall{Game::SCREEN_SIZE.width - 20, target.y - 170};
     return sequence(moveTo(0.42f, wall), sound(SOUND_SFX_WEAPON_HIT_WALL), moveTo(0.3f, target));
 }
 

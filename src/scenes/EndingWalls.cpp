@@ -54,7 +54,7 @@ StoryScript EndingScene::ringWallStory() {
     constexpr auto defeat = CutInDemon::Defeat::Plain;
     constexpr int throws = 46;
     constexpr int stagesOfDamage = 7;
-    const std::array pleas{Smug, Smug, Gloating, Smug, Smug, Smug, Gloating, Gloating, Smug, Gloating};
+    const std::array pleas{Gloating, Smug, Smug, Smug, Smug, Gloating, Gloating, Smug, Smug, Smug};
 
     StoryScript script{
         walkIn(0.5f, [this] { demon().spwanWall(false, 0); }),

@@ -111,6 +111,8 @@ void TitleScene::showEndlessModeRule() {
     endlessButton_->setTouchEnabled(false);
     playSfx(SOUND_SFX_UI_BUTTON);
 
+    // It would take the taps on the part of the notice that covers it.
+    startButton_->setTouchEnabled(false);
     auto* notice = addSprite(this, "UI/bg_endless.png", Anchor::Center, Game::SCREEN_CENTER, ZOrder::Menu);
     const auto addChoice = [this, notice](const ButtonLook& look, Vec2 position, bool go) {
         const auto choose = [this, notice, go] { enterEndlessMode(*notice, go); };
@@ -120,6 +122,7 @@ void TitleScene::showEndlessModeRule() {
     addChoice("UI/btn_go_endless", {notice->width() / 2, 20}, true);
     addChoice(ButtonLook::always("UI/btn_close.png"), {notice->width() - 50, notice->height() - 25}, false);
 
+    logo_->runAction(fadeOut(0.2f));
     notice->setScale(0.1f);
     notice->setVisible(false);
     notice->runAction(sequence(delay(0.1f), show(), scaleTo(0.2f, 1)));
@@ -131,10 +134,10 @@ void TitleScene::enterEndlessMode(Node& notice, bool go) {
     Action afterwards;
     if (go) {
         GameManager::getInstance().endlessModeTitleNoticeIsShown();
-        startButton_->setTouchEnabled(false);
         afterwards = call([this] { loadScene(CurrentGameMode::Endless); });
     } else {
-        endlessButton_->setTouchEnabled(true);
+        logo_->runAction(fadeIn(0.2f));
+        for (Widget* button : {startButton_, endlessButton_}) button->setTouchEnabled(true);
     }
     notice.stopAllActions();
     notice.runAction(sequence(scaleTo(0.2f, 0), afterwards, removeSelf()));

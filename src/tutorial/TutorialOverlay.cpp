@@ -89,6 +89,12 @@ TutorialOverlay& TutorialOverlay::say(SpeakBubble::Face face, bool overShade, fl
     return enableAfter(bubble_->speak(line, face).getDuration() + pauseSeconds);
 }
 
+TutorialOverlay& TutorialOverlay::clearTopRow() {
+    const float underArrow = board_->getBlockPosition(TOP_ROW, 0).y - 25 - arrow_->height();
+    bubble_->setPositionY(underArrow - bubble_->height() / 2);
+    return *this;
+}
+
 TutorialOverlay& TutorialOverlay::liftBubble() {
     bubble_->setLocalZOrder(OVER_SHADE);
     return *this;

@@ -44,6 +44,8 @@ public:
     TutorialOverlay& heroSays(float pauseSeconds = 0.1f);
     TutorialOverlay& heroSaysOverShade(float pauseSeconds = 0.1f);
     TutorialOverlay& guideSays();
+    /// Keeps the bubble under the board's top row, which on a tall screen lies where the guide speaks.
+    TutorialOverlay& clearTopRow();
     TutorialOverlay& liftBubble();
     TutorialOverlay& hideBubble();
 

@@ -84,7 +84,7 @@ void letThrow(Overlay o) {
 
 void explainWeaponList(Overlay o) {
     const Rect button = weaponListButton().box;
-    o.spotlight(button).arrowDownAt(button.center() + Vec2{0, 40}).guideSays();
+    o.spotlight(button).arrowDownAt(button.center() + Vec2{0, 40}).guideSays().clearTopRow();
 }
 
 void showFirstSword(Overlay o) {
@@ -137,7 +137,7 @@ constexpr TutorialRule RULES[] = {
     // Aiming and throwing.
     {StageBuilt, Time, QUIET, spawnMonster},
     {HeroArrived, Time, QUIET, heroRemarks},
-    {TapAfterGreeting, Tap, CHIME, [](Overlay o) { o.pointAtCell(MONSTER_COLUMN, 110).guideSays(); }},
+    {TapAfterGreeting, Tap, CHIME, [](Overlay o) { o.pointAtCell(MONSTER_COLUMN, 110).guideSays().clearTopRow(); }},
     {TapToShowAiming, Tap, QUIET, [](Overlay o) { o.hideArrow().demonstrateDrag().enableAfter(2.5f); }},
     {TapToFightFirstMonster, Tap, CHIME, letThrow},
     {FirstMonsterKilled, Event, QUIET, heroRemarks},

@@ -55,6 +55,10 @@ TEST_P(FirstPlayOn, LeadsFromAnEmptySaveToTheRealFirstStage) {
             const auto* text = static_cast<SmartText*>(bubble->getChildren().front().get());
             linesSaid.insert(text->getString());
             EXPECT_LT(text->getWorldBox().right(), bubble->getWorldBox().right() - 8) << text->getString();
+            EXPECT_FALSE(bubble->getWorldBox().intersects(tutorial().getBlocker()->getHole()));
+            if (const Node* arrow = game.findImage("Tutorial/tutorial_arrow.png")) {
+                EXPECT_FALSE(bubble->getWorldBox().intersects(arrow->getWorldBox()));
+            }
         }
         // A hole over a button fits it; one over a row of a menu is wider.
         const Rect hole = tutorial().getBlocker()->getHole();

@@ -73,6 +73,9 @@ TEST_F(SceneFlow, EndlessModeShowsItsRulesUntilTheyAreAccepted) {
     ASSERT_TRUE(game.tapButton("UI/btn_endless_off.png"));
     game.seconds(0.5f);
     keepShot(game, "endless-rules");
+    const Rect start = game.findImage("UI/btn_gamestart_off.png")->getWorldBox();
+    game.tap({start.left() + 10, start.center().y});
+    ASSERT_EQ(game.sceneName(), "TitleScene") << "the start button lies under the rules";
     ASSERT_TRUE(game.tapButton("UI/btn_close.png") && game.tapButton("UI/btn_endless_off.png"));
     expectChange("UI/btn_go_endless", "LoadingScene");
     expectChange("UI/btn_go", "GameScene");

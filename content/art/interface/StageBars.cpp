@@ -111,7 +111,7 @@ const Chapter stageBars([](Catalogue& art) {
     art.addWorded(Sheet::BossCutIn, "BossCutIn/txt_cutin_boss.png", 310, 230, [](Canvas& c) {
         c.rotated(-6, {128, 115}, [&] {
             place(c, icon::skull, 128, 38, 58);
-            c.inLanguage(Language::ZH, [&] { headline(c, {"", "BOSS", ""}, 128, 108, 88, 226); });
+            c.inLanguage(Language::ZH, [&] { headline(c, {"", "BOSS", ""}, 122, 108, 84, 208); });
             c.text({"あらわる！", "強敵來襲！", "强敌来袭！"}, 132, 182, {.size = 42, .outline = 5, .maxWidth = 220});
         });
     });

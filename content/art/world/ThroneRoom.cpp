@@ -7,7 +7,8 @@
 namespace quorravel::art {
 namespace {
 
-constexpr int roomWidth = 852;
+// A little wider than a tablet, for the earthquake.
+constexpr int roomWidth = 868;
 constexpr double half = roomWidth / 2.0;
 constexpr double carpetWidth = 180;
 // In the backdrop: hidden by the throne's steps on the tallest screen, below its windows on the shortest.
@@ -77,18 +78,18 @@ void drawBackdrop(Canvas& c) {
     });
 }
 
+// The gap in the railing leaves room for the bag and the stones of the last story.
 void drawLanding(Canvas& c) {
     c.mirrored(0, [&] {
-        c.fill(rect(120, 118, half, 12), pal::ink.alpha(0.4));
-        for (double x = 178; x < half + 20; x += 34) {
+        c.fill(rect(176, 118, half, 12), pal::ink.alpha(0.4));
+        for (double x = 234; x < half + 20; x += 34) {
             c.paint(fx::both("M0 0H6Q3 10 9 24Q11 34 5 42H0z").moved(x, 74), wallStone.lighter(0.15), {.outline = 2.4});
         }
-        c.paint(rect(140, 62, half, 14, 4), wallStone.lighter(0.3));
-        c.paint(rect(140, 112, half, 12, 3), wallStone.lighter(0.1));
-        c.paint(rect(114, 58, 42, 67, 3), wallStone.lighter(0.2));
-        c.paint(rect(109, 50, 52, 13, 4), wallStone.lighter(0.35));
-        c.glow(135, 32, 32, spiritFire.alpha(0.6));
-        c.paint(circle(135, 33, 16), spiritFire);
+        c.paint(rect(196, 62, half, 14, 4), wallStone.lighter(0.3));
+        c.paint(rect(196, 112, half, 12, 3), wallStone.lighter(0.1));
+        c.paint(rect(170, 58, 42, 67, 3), wallStone.lighter(0.2));
+        c.paint(rect(165, 50, 52, 13, 4), wallStone.lighter(0.35));
+        c.paint(fx::both("M0 16Q4 28 14 34Q18 46 8 50H0z").moved(191, 0), pal::gold.darker(0.15), {.outline = 2.4});
     });
 }
 

@@ -54,7 +54,7 @@ Action CutInHero::speak(const std::string& line, Bubble bubble, bool autoAdvance
     if (bubble == Bubble::Side) {
         bubble_->setFlippedX(toTheRight);
         bubble_->placeAt(toTheRight ? Anchor::Left : Anchor::Right, {outwards * body_->width() / 2, 0});
-        placeArrow({toTheRight ? 30 : 10, 15}, autoAdvance);
+        placeArrow({toTheRight ? 30 : 24, 15}, autoAdvance);
     } else {
         bubble_->setFlippedX(!toTheRight);
         bubble_->placeAt(toTheRight ? Anchor::BottomLeft : Anchor::BottomRight, {outwards * -60, body_->height() - 50});
