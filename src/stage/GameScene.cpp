@@ -201,9 +201,7 @@ void GameScene::showGameOver() {
     game.saveGame();
     game.timerUpdateEnabled(false);
     unschedule(THROW_WEAPON_KEY);
-    UIManager::getInstance().popGameOver(this, [scene = Weak(this)] {
-        if (scene) scene->resetGame();
-    });
+    UIManager::getInstance().popGameOver();
 }
 
 void GameScene::resetGame() {

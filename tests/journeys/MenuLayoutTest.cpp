@@ -178,7 +178,7 @@ TEST_P(MenuLayout, OfTheResults) {
         look(screen);
         game->find<ResultSheet>()->removeFromParent();
     };
-    ui().popGameOver(stageScene(), nullptr);
+    ui().popGameOver();
     lookAndClose("continue", "UI/btn_giveup_off.png");
     lookAtSheet("defeat");
     ui().popGameClear();
@@ -189,7 +189,7 @@ TEST_P(MenuLayout, OfTheResults) {
     open("UI/btn_achieve_off.png");
     lookAndClose("achievements_endless", CLOSE);
     manager().addRound();
-    ui().popGameOver(stageScene(), nullptr);
+    ui().popGameOver();
     press("UI/btn_giveup_off.png");
     lookAtSheet("defeat_endless");
 }

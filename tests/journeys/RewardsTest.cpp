@@ -202,7 +202,7 @@ TEST_F(Rewards, WithNoModeSetTheGameOverSheetOffersTheSameVideo) {
     manager().resetStageCoin();
     manager().addCoin(1000, true);
     const TrillionNumber coins = manager().getCoin() + 500;
-    ui().popGameOver(stageScene(), nullptr);
+    ui().popGameOver();
     press(GIVE_UP);
     watchAfterFailures(COIN_VIDEO, [&] { return manager().getCoin() == coins; });
     press(OK);
@@ -212,7 +212,7 @@ TEST_F(Rewards, WithNoModeSetTheGameOverSheetOffersTheSameVideo) {
 
 TEST_F(Rewards, ATapAtAnyMomentFinishesTheGameOverSheet) {
     const auto show = [&] {
-        ui().popGameOver(stageScene(), nullptr);
+        ui().popGameOver();
         press(GIVE_UP, 0);
     };
     expectEverySkipToFinishTheSheet(show, 0, LEAVE_DEFEAT);

@@ -206,6 +206,32 @@ TEST_F(Shopping, DrawsCostTenDiamondsAnItemAndSurviveAKill) {
     EXPECT_EQ(itemLevels(), levels);
 }
 
+TEST_F(Shopping, ASwordMadeOfDrawnShardsSurvivesAKill) {
+    const int before = swords();
+    setDiamonds(5000);
+    open(SHOP, GACHA);
+    while (swords() == before && manager().getDiamond() > 0) press(DRAW_TEN, 6);
+    const int after = swords();
+    ASSERT_GT(after, before);
+    relaunch();
+    EXPECT_EQ(swords(), after);
+}
+
+TEST_F(Shopping, AKillNeverPartsASkillFromItsPrice) {
+    constexpr int SKILL = PassiveSkill::Durability;
+    setCoins(priceOf(SKILL) * 3.0f);
+    manager().saveGame();
+    const auto state = [] { return std::pair(manager().getCoin(), priceOf(SKILL)); };
+    const auto before = state();
+    open(UPGRADES);
+    tap(buyButton(SKILL));
+    const auto after = state();
+    ASSERT_NE(after, before);
+    game->seconds(1);
+    relaunch();
+    EXPECT_TRUE(state() == before || state() == after);
+}
+
 TEST_F(Shopping, TheShopComesBackFromAGachaThatIsClosedAtOnce) {
     open(SHOP);
     press(GACHA, 0.2f);

@@ -1,3 +1,4 @@
+#include "services/Plugins.h"
 #include "support/MenuJourney.h"
 #include "ui/menus/TitleRankingHeading.h"
 #include "ui/menus/notices/Notices.h"
@@ -82,6 +83,17 @@ TEST_F(PopUps, RanksReplaceTheDashesWhenTheyArrive) {
     EXPECT_FLOAT_EQ(heading->getChildren().at(0)->getBoundingBox().size.width, 130);
     EXPECT_EQ(heading->getChildren().at(1)->getShownText(), "---");
     EXPECT_EQ(game->findText("7654321")->getParent()->getImageName(), "UI/bg_clear.png");
+}
+
+TEST_F(PopUps, TheMissionsShowASignedInPlayerTheRankThatTheyAskFor) {
+    struct SignedIn : GameServicesPlugin {
+        bool isSignedIn() const override { return true; }
+    };
+    plugins().gameServices = std::make_shared<SignedIn>();
+    open("UI/btn_achieve_off.png");
+    manager().onGameCenterRankRetrieved("quorravel_score_ranking", 4321);
+    game->frames();
+    EXPECT_TRUE(game->findText("4321"));
 }
 
 TEST_F(PopUps, TheQuestionAboutTheTitleGivesItsOpenerBackOrLeaves) {

@@ -3,7 +3,6 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "engine/scene/Director.h"
-#include "engine/widget/Slider.h"
 #include "scenes/LoadingScene.h"
 #include "services/AudioManager.h"
 #include "stage/InputManager.h"
@@ -27,6 +26,13 @@ Vec2 rightOf(const Node* piece) {
     return {piece->getBoundingBox().right() + 10, piece->getPositionY()};
 }
 
+void applyVolume(void (AudioManager::*setVolume)(float, bool), const Slider& slider, Slider::Event event) {
+    const bool released = event == Slider::Event::BallUp;
+    if (!released && event != Slider::Event::PercentageChanged) return;
+    const float volume = static_cast<float>(slider.getPercent()) / static_cast<float>(slider.getMaxPercent());
+    (AudioManager::getInstance().*setVolume)(volume, released);
+}
+
 }  // namespace
 
 void ConfigMenu::setup(Widget* opener) {
@@ -42,8 +48,8 @@ void ConfigMenu::setup(Widget* opener) {
 
     AudioManager& audio = AudioManager::getInstance();
     addCaption(Volume, {75, 462});
-    addVolume(Music, 410, audio.getBgmVolume(), std::bind_front(&AudioManager::setBgmVolume, &audio));
-    addVolume(Effects, 370, audio.getSfxVolume(), std::bind_front(&AudioManager::setSfxVolume, &audio));
+    addVolume(Music, 410, audio.getBgmVolume())->addEventListener(bgmVolumeCallback);
+    addVolume(Effects, 370, audio.getSfxVolume())->addEventListener(sfxVolumeCallback);
     addLanguages();
 
     addCaption(Review, {70, 146});
@@ -80,18 +86,22 @@ void ConfigMenu::changeControlMethod(ControlMode mode) {
     showControlMode(mode);
 }
 
-void ConfigMenu::addVolume(int caption, float y, float volume, std::function<void(float, bool)> apply) {
+Slider* ConfigMenu::addVolume(int caption, float y, float volume) {
     addCaption(caption, {40, y});
     auto* bar = addSprite(background_, "UI/slidbar.png", Anchor::Right, {width() - 50, y});
     auto* slider = bar->add<Slider>(Slider::Pictures{"UI/slidprogress_dummy.png", "UI/slidprogress.png",
                                                      "UI/slidball_nomal.png", "UI/slidball_nomal.png"});
     slider->setPosition(bar->getContentSize().center());
     slider->setPercent(static_cast<int>(volume * 100));
-    slider->addEventListener([apply = std::move(apply)](const Slider& moved, Slider::Event event) {
-        const bool released = event == Slider::Event::BallUp;
-        if (!released && event != Slider::Event::PercentageChanged) return;
-        apply(static_cast<float>(moved.getPercent()) / static_cast<float>(moved.getMaxPercent()), released);
-    });
+    return slider;
+}
+
+void ConfigMenu::bgmVolumeCallback(const Slider& slider, Slider::Event event) {
+    applyVolume(&AudioManager::setBgmVolume, slider, event);
+}
+
+void ConfigMenu::sfxVolumeCallback(const Slider& slider, Slider::Event event) {
+    applyVolume(&AudioManager::setSfxVolume, slider, event);
 }
 
 void ConfigMenu::addLanguages() {

@@ -2,7 +2,7 @@
 
 #include "core/GameConstant.h"
 #include "engine/Platform.h"
-#include "engine/scene/Node.h"
+#include "engine/widget/Slider.h"
 #include "ui/widgets/ButtonGroup.h"
 
 namespace quorravel {
@@ -19,6 +19,9 @@ public:
     void setup(Widget* opener);
 
     void changeControlMethod(ControlMode mode);
+    /// A volume is heard while its slider is dragged, and saved when the slider is let go.
+    static void bgmVolumeCallback(const Slider& slider, Slider::Event event);
+    static void sfxVolumeCallback(const Slider& slider, Slider::Event event);
     /// Saves, and leaves the stage for the loading scene.
     void changeLanguagePackage(LanguageType language);
     void review();
@@ -30,8 +33,7 @@ private:
     SmartText* addCaption(int index, Vec2 position);
     void addControlModes();
     void showControlMode(ControlMode mode);
-    /// `apply` takes a volume, and whether to save it.
-    void addVolume(int caption, float y, float volume, std::function<void(float, bool)> apply);
+    Slider* addVolume(int caption, float y, float volume);
     void addLanguages();
 
     Opener opener_;

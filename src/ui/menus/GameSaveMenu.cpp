@@ -15,8 +15,8 @@ void GameSaveMenu::setup() {
     GameDataManager::getInstance().loadGameTexture(TexturePlist::Pause);
     shield_ = Shield::behind(this);
     setSpriteFrame("Pause/dialog_pause.png");
-    buttons_.add(addButton(this, "UI/btn_play", Anchor::Center, {width() / 2, 150}, [this] { closeMenu(false); }));
-    buttons_.add(addButton(this, "UI/btn_titleback", Anchor::Center, {width() / 2, 75}, [this] { closeMenu(true); }));
+    addButton(this, "UI/btn_play", Anchor::Center, {width() / 2, 150}, [this] { closeMenu(false); });
+    addButton(this, "UI/btn_titleback", Anchor::Center, {width() / 2, 75}, [this] { closeMenu(true); });
     addPractisingHero();
 
     controlBtn(false);
@@ -38,6 +38,10 @@ void GameSaveMenu::addPractisingHero() {
     const Action swing = animate("Pause/00_attack_%02d.png", 0, 2, 0.2f);
     hero->runAction(repeatForever(
         sequence(spawn(swing, sequence(delay(swing.getDuration() / 2), targeted(sword, flight))), delay(0.8f))));
+}
+
+void GameSaveMenu::controlBtn(bool enabled) {
+    setButtonsTouchable(this, enabled);
 }
 
 void GameSaveMenu::closeMenu(bool toTitle) {

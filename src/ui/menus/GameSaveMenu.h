@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Sprite.h"
-#include "ui/widgets/ButtonGroup.h"
 
 namespace quorravel {
 
@@ -12,14 +11,13 @@ class GameSaveMenu : public Sprite {
 public:
     void setup();
     void closeMenu(bool toTitle);
-    void controlBtn(bool enabled) { buttons_.setTouchEnabled(enabled); }
+    void controlBtn(bool enabled);
 
 private:
     void addPractisingHero();
     static void exit();
 
     Shield* shield_ = nullptr;
-    ButtonGroup buttons_;
 };
 
 }  // namespace quorravel

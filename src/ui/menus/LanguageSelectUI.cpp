@@ -12,8 +12,7 @@ void LanguageSelectUI::setup(std::function<void()> onChosen) {
     onChosen_ = std::move(onChosen);
 
     const auto addLanguage = [this](LanguageType language, const char* look, float y) {
-        buttons_.add(
-            addButton(this, look, Anchor::Center, {width() / 2, y}, [this, language] { selectLanguage(language); }));
+        addButton(this, look, Anchor::Center, {width() / 2, y}, [this, language] { selectLanguage(language); });
     };
     addLanguage(LanguageType::Japanese, "UI/btn_start_jp", 240);
     addLanguage(LanguageType::SimplifiedChinese, "UI/btn_start_sh", 160);
@@ -23,7 +22,7 @@ void LanguageSelectUI::setup(std::function<void()> onChosen) {
 void LanguageSelectUI::selectLanguage(LanguageType language) {
     GameManager::getInstance().languageSelected();
     GameDataManager::getInstance().setCurrentLanguage(language);
-    buttons_.setTouchEnabled(false);
+    setButtonsTouchable(this, false);
     runAction(sequence(fadeOut(0.2f), delay(0.1f), call([this] { runNextStep(); }), removeSelf()));
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/Platform.h"
 #include "engine/scene/Sprite.h"
-#include "ui/widgets/ButtonGroup.h"
 
 namespace quorravel {
 
@@ -18,7 +17,6 @@ private:
     void runNextStep();
 
     std::function<void()> onChosen_;
-    ButtonGroup buttons_;
 };
 
 }  // namespace quorravel

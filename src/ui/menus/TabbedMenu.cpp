@@ -63,6 +63,10 @@ void TabbedMenu::slideRowIn(Node* row, Vec2 place, float delaySeconds) {
     row->runAction(sequence(delay(delaySeconds), slideRight(0.15f)));
 }
 
+void TabbedMenu::controlAllBtn(bool enabled) {
+    setButtonsTouchable(list_, enabled);
+}
+
 void TabbedMenu::openOnPage(int page) {
     markPage(page);
     buildPageAfter(OPENING_SECONDS);
@@ -85,7 +89,7 @@ void TabbedMenu::changeContent(int page) {
         return;
     }
     deleteContent();
-    freezeButtons(list_);
+    controlAllBtn(false);
     const int count = static_cast<int>(rows.size());
     float longestExit = 0;
     for (int i = 0; i < count; ++i) {
@@ -115,7 +119,7 @@ void TabbedMenu::close() {
     closing_ = true;
     stopActionByTag(BUILD_PAGE_TAG);
     deleteContent();
-    freezeButtons(this);
+    setButtonsTouchable(this, false);
     playSfx(SOUND_SFX_UI_CLOSE);
 
     header_->runAction(slideUp(0.3f));

@@ -21,6 +21,8 @@ class TabbedMenu : public Node {
 public:
     /// Slides out, and then calls `deleteSelf`. A second call does nothing.
     void close();
+    /// Switches the touch of the rows' buttons.
+    void controlAllBtn(bool enabled);
 
 protected:
     static constexpr float PANEL_WIDTH = 600;

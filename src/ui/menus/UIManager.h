@@ -19,7 +19,6 @@ class AllKillPopDialog;
 class BottomMenu;
 class GameClearMenu;
 class GameOverMenu;
-class GameScene;
 class MenuBar;
 class Node;
 class PauseScene;
@@ -62,7 +61,7 @@ public:
     void popAchievementClear(int medal, const std::string& title);
     /// Waits only while there is no scene. Everything but the stage drops it, and so does the tutorial.
     void popDailyMissionClear(const std::string& text, Color color);
-    void popGameOver(GameScene* stage, Callback callback);
+    void popGameOver();
     void popGameOverNotice();
     void popMoneyRewardNotice(const TrillionNumber& amount);
     void popVideoMoneyRewardNotice(const TrillionNumber& amount);

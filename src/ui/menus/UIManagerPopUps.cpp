@@ -122,7 +122,7 @@ void UIManager::popDailyMissionClear(const std::string& text, Color color) {
                   [this, text, color] { placeToast(create<DailyMissionClearPopUp>(text, color)); }, EVERY_FRAME);
 }
 
-void UIManager::popGameOver(GameScene* /*stage*/, Callback /*callback*/) {
+void UIManager::popGameOver() {
     showWhen(anyScene(), [this] { gameOverMenu_ = open<GameOverMenu>(ZOrder::Dialog, Game::SCREEN_CENTER); });
 }
 

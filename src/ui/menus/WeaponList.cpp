@@ -129,8 +129,12 @@ void WeaponList::lockPartner(int index, Node* lockMark) {
     updateLockCount();
 }
 
+void WeaponList::setAllButtonEnable(bool enabled) {
+    setButtonsTouchable(this, enabled);
+}
+
 void WeaponList::close() {
-    freezeButtons(this);
+    setAllButtonEnable(false);
     opener_.release();
     shield_->vanish(0.2f);
     UIManager::getInstance().releaseWeaponList();

@@ -17,6 +17,7 @@ public:
     void setup(Widget* opener);
     /// Builds the grid anew.
     void setupScrollView();
+    void setAllButtonEnable(bool enabled);
     void close();
 
 private:

@@ -50,9 +50,9 @@ void setUsable(Widget* widget, bool usable) {
     widget->setEnabled(usable);
 }
 
-void freezeButtons(Node* root) {
-    if (auto* button = dynamic_cast<SmartButton*>(root)) button->setTouchEnabled(false);
-    for (Node* child : root->getChildren()) freezeButtons(child);
+void setButtonsTouchable(Node* root, bool touchable) {
+    if (auto* button = dynamic_cast<SmartButton*>(root)) button->setTouchEnabled(touchable);
+    for (Node* child : root->getChildren()) setButtonsTouchable(child, touchable);
 }
 
 void playSfx(const std::string& name) {

@@ -74,8 +74,8 @@ std::string gameText(std::string_view key, Indices... indices) {
     return GameDataManager::getInstance().getText(key, indices...);
 }
 
-/// Takes the touch from every `SmartButton` in and below a node that is on its way out.
-void freezeButtons(Node* root);
+/// Switches the touch of every `SmartButton` in and below a node. Shields are left as they are.
+void setButtonsTouchable(Node* root, bool touchable);
 
 /// Plays a sound effect now.
 void playSfx(const std::string& name);

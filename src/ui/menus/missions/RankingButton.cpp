@@ -9,6 +9,7 @@ void RankingButton::setup() {
     setSpriteFrame("UI/frame_ranking.png");
     rank_ = addDigits(this, "---", Anchor::Left, {width() / 2 + 10, height() / 2});
     addButton(this, "UI/btn_ranking", Anchor::Left, {10, height() / 2}, [this] { showLeaderBoard(); });
+    if (GameManager::getInstance().isGameCenterLogin()) scheduleUpdate();
 }
 
 void RankingButton::showLeaderBoard() {

@@ -6,7 +6,8 @@ namespace quorravel {
 
 class DigitLabel;
 
-/// The plate with the player's rank in the current mode and the button for the leaderboard.
+/// The plate with the player's rank in the current mode and the button for the leaderboard. It watches for the
+/// rank from the start when the player is signed in, and otherwise once the button has asked them to sign in.
 class RankingButton : public Sprite {
 public:
     void setup();

@@ -15,7 +15,7 @@ Notice::Notice(const char* picture) : Sprite(picture), shield_(addAt<Shield>(-1,
 }
 
 void Notice::leave(float shieldSeconds, const Action& exit) {
-    freezeButtons(this);
+    setButtonsTouchable(this, false);
     stopAllActions();
     runAction(sequence(targeted(shield_, fadeOut(shieldSeconds)), exit));
 }
@@ -38,8 +38,7 @@ void EndlessModeStageSelectNotice::close() {
 }
 
 PartnerLockingSystemNotice::PartnerLockingSystemNotice() : Notice("UI/bg_partner_lock_tips.png") {
-    addButton(this, ButtonLook::always("UI/btn_ok_off.png"), Anchor::Bottom, {width() / 2, 20},
-              [this] { closeUpwards(); });
+    addButton(this, ButtonLook::always("UI/btn_ok_off.png"), Anchor::Bottom, {width() / 2, 20}, [this] { close(); });
     runAction(sequence(dropIn(), targeted(shield_, fadeIn(0.2f))));
 }
 
@@ -56,7 +55,7 @@ PolygonMonsterNotice::PolygonMonsterNotice() : Notice("UI/bg_polygon_monster.png
     const auto* detail = addLine(22, Anchor::TopLeft, below(advice, 5) + Vec2{advice->width() / 2 - 80, 0});
     addLine(20, Anchor::Top, {width() / 2, below(detail, 5).y});
 
-    addButton(this, "UI/btn_ok", Anchor::Bottom, {width() / 2, 15}, [this] { closeUpwards(); });
+    addButton(this, "UI/btn_ok", Anchor::Bottom, {width() / 2, 15}, [this] { closePop(); });
     runAction(spawn(dropIn(), targeted(shield_, fadeIn(0.2f))));
 }
 

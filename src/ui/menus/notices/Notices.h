@@ -33,12 +33,14 @@ public:
 class PartnerLockingSystemNotice : public Notice {
 public:
     PartnerLockingSystemNotice();
+    void close() { closeUpwards(); }
 };
 
 /// How the polygon monsters behave.
 class PolygonMonsterNotice : public Notice {
 public:
     PolygonMonsterNotice();
+    void closePop() { closeUpwards(); }
 };
 
 /// Asks before leaving the castle map for the title.

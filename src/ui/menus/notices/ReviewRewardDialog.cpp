@@ -20,6 +20,7 @@ void ReviewRewardDialog::setup() {
 }
 
 void ReviewRewardDialog::review() {
+    playSfx(SOUND_SFX_UI_BUTTON);
     secondPage_ = true;
     Game::getInstance().review();
     cancel();
@@ -30,7 +31,7 @@ void ReviewRewardDialog::cancel() {
     if (std::exchange(secondPage_, true)) {
         btnEnable(false);
         shield_->vanish(0.2f);
-        runAction(sequence(slideUp(0.2f), removeSelf()));
+        runAction(sequence(slideUp(0.2f), call([this] { deleteSelf(); })));
         return;
     }
     background_->setSpriteFrame("UI/bg_review_mail.png");
@@ -45,8 +46,12 @@ void ReviewRewardDialog::email() {
 }
 
 void ReviewRewardDialog::btnEnable(bool enabled) {
-    leftButton_->setTouchEnabled(enabled);
-    rightButton_->setTouchEnabled(enabled);
+    setButtonsTouchable(this, enabled);
+}
+
+void ReviewRewardDialog::deleteSelf() {
+    btnEnable(false);
+    removeFromParent();
 }
 
 }  // namespace quorravel

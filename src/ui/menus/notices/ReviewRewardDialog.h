@@ -16,6 +16,7 @@ public:
     void cancel();
     void email();
     void btnEnable(bool enabled);
+    void deleteSelf();
 
 private:
     Sprite* background_ = nullptr;

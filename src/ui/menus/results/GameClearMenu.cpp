@@ -33,7 +33,7 @@ void GameClearMenu::setup() {
     const float videoWidth = create<Sprite>("UI/btn_movie_result_off.png")->width();
     addRank({middle + 144, frame_->height() - 119});
     addTotals({middle + 120, frame_->height() - 150});
-    addVideoButton(VideoType::StageClearCoins, {middle + 120 + videoWidth / 2, 165}, 60, true);
+    addVideoButton({middle + 120 + videoWidth / 2, 165}, 60, true, [this] { moneyRewardCallback(); });
     addShareButton(Anchor::Center);
     addWayOut({buttons_.add(
         addButton(frame_, "UI/btn_go", Anchor::Center, {middle, 100}, [this] { changeSceneCallback(); }))});

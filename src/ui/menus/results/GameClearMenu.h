@@ -9,6 +9,7 @@ class GameClearMenu : public ResultSheet {
 public:
     GameClearMenu();
     void setup();
+    void moneyRewardCallback() { requestVideo(VideoType::StageClearCoins); }
     void changeSceneCallback();
 };
 

@@ -65,11 +65,6 @@ void GameOverMenu::continueSetup() {
     shrinkToWidth(hint, width() - 50);
 }
 
-void GameOverMenu::continueCallback() {
-    btnControl(false);
-    GameManager::getInstance().watchVideo(VideoType::Continue);
-}
-
 void GameOverMenu::closeContinue() {
     btnControl(false);
     buttons_.clear();
@@ -94,7 +89,7 @@ void GameOverMenu::gameOverSetup() {
 
     const std::int64_t played = roundsPlayed();
     auto* rounds = addCounter(played, Anchor::BottomRight, {column, height() - 180});
-    addStep({{rounds}, FADE_SECONDS, rounds, played});
+    addStep({{rounds}, FADE_SECONDS, rounds, played, "0"});
 
     std::vector<Piece> record;
     if (game.isHighestRound()) {
@@ -103,8 +98,8 @@ void GameOverMenu::gameOverSetup() {
     }
     addTotals(rounds->getPosition() - Vec2{0, 50}, std::move(record));
 
-    addVideoButton(VideoType::GameOverCoins, stageCoin_->getPosition() + Vec2{100, -70}, 30,
-                   game.getCurrentGameMode() == CurrentGameMode::None);
+    addVideoButton(stageCoin_->getPosition() + Vec2{100, -70}, 30, game.getCurrentGameMode() == CurrentGameMode::None,
+                   [this] { watchVideo(); });
     addShareButton(Anchor::Top);
     addLeaveButtons();
     allowSkipping();

@@ -11,7 +11,9 @@ public:
     GameOverMenu();
     void setup();
 
-    void continueCallback();
+    void continueCallback() { requestVideo(VideoType::Continue); }
+    /// For half the run's coins again. Neither the stages nor endless mode offer it.
+    void watchVideo() { requestVideo(VideoType::GameOverCoins); }
     /// The player gives up.
     void closeContinue();
     /// Fades out, and play goes on.

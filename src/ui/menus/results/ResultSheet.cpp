@@ -73,11 +73,8 @@ void ResultSheet::addTotals(Vec2 top, std::vector<Piece> withFirstRow) {
     addStep({{stageCoin_}});
 }
 
-void ResultSheet::addVideoButton(VideoType purpose, Vec2 position, float balloonOffset, bool offered) {
-    videoButton_ = buttons_.add(addButton(frame_, "UI/btn_movie_result", Anchor::Center, position, [this, purpose] {
-        btnControl(false);
-        GameManager::getInstance().watchVideo(purpose);
-    }));
+void ResultSheet::addVideoButton(Vec2 position, float balloonOffset, bool offered, Callback onClick) {
+    videoButton_ = buttons_.add(addButton(frame_, "UI/btn_movie_result", Anchor::Center, position, std::move(onClick)));
     addSprite(videoButton_, "UI/balloon_result.png", Anchor::BottomLeft,
               {videoButton_->width() / 2 - balloonOffset, videoButton_->height() - 10});
     videoButton_->setVisible(false);
@@ -117,7 +114,7 @@ void ResultSheet::uiAnimation() {
         piece.node->runAction(fadeIn(piece.fadeSeconds));
     }
     counted_ = 0;
-    if (step.counter) showCount(step.counter, 0);
+    if (step.counter) step.counter->setString(step.zero);
     runAction(sequence(delay(step.seconds), call([this, counts = step.counter != nullptr] {
                            if (counts) {
                                countingAnimation();
@@ -180,6 +177,11 @@ void ResultSheet::update(float /*seconds*/) {
     if (rank < 1) return;
     rank_->setString(format("%02d", rank));
     unscheduleUpdate();
+}
+
+void ResultSheet::requestVideo(VideoType purpose) {
+    btnControl(false);
+    GameManager::getInstance().watchVideo(purpose);
 }
 
 void ResultSheet::updateStageCoin() {

@@ -44,6 +44,8 @@ protected:
         float seconds = FADE_SECONDS;
         DigitLabel* counter = nullptr;
         std::int64_t value = 0;
+        /// What the counter shows while it fades in.
+        const char* zero = "00";
     };
 
     ResultSheet(const char* countingKey, CurrentGameMode rankMode) : countingKey_(countingKey), rankMode_(rankMode) {}
@@ -57,10 +59,13 @@ protected:
     /// Monsters, swords, partners, time and coins, from `top` down. `withFirstRow` appears with the monsters.
     void addTotals(Vec2 top, std::vector<Piece> withFirstRow = {});
     /// The button's balloon starts `balloonOffset` left of its middle.
-    void addVideoButton(VideoType purpose, Vec2 position, float balloonOffset, bool offered);
+    void addVideoButton(Vec2 position, float balloonOffset, bool offered, std::function<void()> onClick);
     void addShareButton(Vec2 anchor);
     /// The last step.
     void addWayOut(std::vector<Piece> buttons);
+
+    /// The buttons stay off until the result is in.
+    void requestVideo(VideoType purpose);
 
     /// From now on the first tap finishes the sheet.
     void allowSkipping();

@@ -38,7 +38,10 @@ void DailyBonusMenu::setup() {
     const Vec2 underTexts{background_->width() / 2, addTexts(loginDay) - 10};
     okButton_ = addButton(background_, "UI/btn_ok", Anchor::Top, underTexts, [this] { clearAway(); });
     okButton_->setVisible(false);
+    uiAnimation();
+}
 
+void DailyBonusMenu::uiAnimation() {
     background_->setScale(0);
     background_->runAction(
         sequence(scaleTo(0.4f, 1), sound(SOUND_SFX_PARTNER_SPAWN), delay(0.8f), call([this] { stampToday(); })));

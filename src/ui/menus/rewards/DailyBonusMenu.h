@@ -26,6 +26,8 @@ private:
     Day addDay(int index);
     /// Returns the height at which they end.
     float addTexts(int loginDay);
+    /// Grows, stamps today, and then offers the OK button.
+    void uiAnimation();
     void stampToday();
     void clearAway();
     void deleteContent();

@@ -19,8 +19,11 @@ const char* medalName(int medal) {
     return std::array{"bronze", "silver", "gold"}[std::clamp(medal, 0, 2)];
 }
 
-Toast::Toast(const char* arrivalSound) : Sprite("UI/bg_notice.png") {
+Toast::Toast() : Sprite("UI/bg_notice.png") {
     setCascadeOpacityEnabled(true);
+}
+
+void Toast::closeSelf(const char* arrivalSound) {
     runAction(sequence(moveBy(1, {0, -Game::SCREEN_CENTER.y}), sound(arrivalSound), delay(3.5f), fadeOut(0.5f),
                        removeSelf()));
 }
@@ -32,21 +35,23 @@ SmartText* Toast::addLine(const std::string& text, float fontSize, const Node* i
     return line;
 }
 
-AchievementPopUp::AchievementPopUp(int medal, const std::string& title) : Toast(SOUND_SFX_UI_ACHIEVEMENT) {
+AchievementPopUp::AchievementPopUp(int medal, const std::string& title) {
     const auto look = ButtonLook::always(format("Achievement/pop_achieve_%s.png", medalName(medal)));
     button_ = addButton(this, look, Anchor::BottomLeft, {10, 10}, nullptr);
     addLine(title, 24, button_)->setTextColor("achievement", {255, 205, 20});
+    closeSelf(SOUND_SFX_UI_ACHIEVEMENT);
 }
 
-DailyMissionClearPopUp::DailyMissionClearPopUp(const std::string& text, Color color) : Toast(SOUND_SFX_UI_ACHIEVEMENT) {
+DailyMissionClearPopUp::DailyMissionClearPopUp(const std::string& text, Color color) {
     addLine(text, 24)->setTextColor("mission", color);
+    closeSelf(SOUND_SFX_UI_ACHIEVEMENT);
 }
 
-MaximumPop::MaximumPop(MaximumKind kind, std::int64_t value)
-    : Toast(kind == MaximumKind::Diamonds ? SOUND_SFX_BUFF[toInt(BuffType::Diamond)] : SOUND_SFX_UI_BUY_DISABLE) {
+MaximumPop::MaximumPop(MaximumKind kind, std::int64_t value) {
     const auto* icon = addSprite(this, MAXIMUM_ICONS.at(toInt(kind)), Anchor::Left, {10, height() / 2});
     const std::string text = format(GameDataManager::getInstance().getMaximumPopContent(toInt(kind)), value);
     addLine(text, 22, icon)->setTextColor("notice", Color::ORANGE);
+    closeSelf(kind == MaximumKind::Diamonds ? SOUND_SFX_BUFF[toInt(BuffType::Diamond)] : SOUND_SFX_UI_BUY_DISABLE);
 }
 
 }  // namespace quorravel

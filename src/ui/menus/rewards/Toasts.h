@@ -14,7 +14,9 @@ class SmartText;
 /// A line that comes down from above the screen, stays for a few seconds and fades. Play goes on under it.
 class Toast : public Sprite {
 protected:
-    explicit Toast(const char* arrivalSound);
+    Toast();
+    /// Starts the whole motion, at whose end the toast removes itself.
+    void closeSelf(const char* arrivalSound);
     /// Right of the icon, if there is one.
     SmartText* addLine(const std::string& text, float fontSize, const Node* icon = nullptr);
 };

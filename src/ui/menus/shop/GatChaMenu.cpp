@@ -17,19 +17,19 @@ enum Text { Welcome, OneResult, TenResult, TenPrice, OnePrice };
 constexpr int DIAMONDS_PER_ITEM = 10;
 constexpr int SHOP_PANEL_TAG = 1;
 
+/// Ten items land in two rows of five, measured from the place of a single one.
+constexpr auto ITEM_EFFECT_POSITION = [] {
+    std::array<Vec2, 10> places;
+    for (int i = 0; i < 10; ++i) places[i] = {125 * (i % 5 - 2), -100 * (i / 5)};
+    return places;
+}();
+
 int priceOf(GatChaType type) {
     return toInt(type) * DIAMONDS_PER_ITEM;
 }
 
 bool canAfford(GatChaType type) {
     return GameManager::getInstance().getDiamond() >= priceOf(type);
-}
-
-/// One item appears at the top, ten in two rows of five.
-Vec2 itemPlace(GatChaType type, int index, Size backdrop) {
-    const Vec2 top{backdrop.width / 2, backdrop.height - 50};
-    const int row = index / 5;
-    return type == GatChaType::One ? top : top + Vec2{125 * (index % 5) - 250, -100 * row};
 }
 
 }  // namespace
@@ -105,16 +105,23 @@ void GatChaMenu::startGatCha(GatChaType type) {
     const Action opening = animate("Trade/trade_box_%02d.png", 0, 3, 0.2f);
     box->runAction(spawn(sound(SOUND_SFX_UI_TRADE_BOX_DROP), opening));
 
+    const Vec2 top{tradeBackground_->width() / 2, tradeBackground_->height() - 50};
     std::vector<Action> arrivals;
     int item = 0;
     for (int index = 0; index < toInt(type); ++index) {
-        item = ItemManager::getInstance().getItem();
-        const Vec2 place = itemPlace(type, index, tradeBackground_->getContentSize());
+        item = getItem();
+        const Vec2 place = type == GatChaType::One ? top : top + ITEM_EFFECT_POSITION.at(index);
         arrivals.push_back(
             sequence(delay(opening.getDuration() + 0.2f * static_cast<float>(index)), addDrawnItem(item, place, box)));
     }
+    // The diamonds and the items have saved themselves, but a sword made of two shards has not.
+    GameManager::getInstance().saveGame();
     runAction(
         sequence(spawn(std::move(arrivals)), delay(0.2f), call([this, type, item] { getItemDialog(type, item); })));
+}
+
+int GatChaMenu::getItem() {
+    return ItemManager::getInstance().getItem();
 }
 
 Action GatChaMenu::addDrawnItem(int id, Vec2 place, const Node* box) {

@@ -26,6 +26,7 @@ private:
     void addPriceLine(GatChaType type, int textIndex, Vec2 anchor, float y);
     SmartButton* addDrawButton(GatChaType type, const char* stem, float side);
     void diamondCheck();
+    static int getItem();
     /// Returns the action that flies the item from the box to its place and uncovers it.
     Action addDrawnItem(int id, Vec2 place, const Node* box);
     void getItemDialog(GatChaType type, int item);

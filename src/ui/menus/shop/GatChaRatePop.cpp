@@ -6,16 +6,6 @@
 #include "ui/widgets/Shield.h"
 
 namespace quorravel {
-namespace {
-
-bool isLateItemLocked() {
-    for (int stage = 0; stage < LATE_ITEM_STAGES; ++stage) {
-        if (!GameManager::getInstance().isStageCleared(stage)) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void GatChaRatePop::setup(Widget* opener) {
     playSfx(SOUND_SFX_UI_BUTTON);
@@ -29,11 +19,11 @@ void GatChaRatePop::setup(Widget* opener) {
     addText(this, text(2), 24, Anchor::TopLeft, {15, 343});
     addCloseButton(this, {width() - 20, height() - 20}, [this] { closePop(); });
     popIn(this, 0.1f);
-    if (isLateItemLocked()) add<GatChaLockIcon>()->setPosition({138, 70});
+    if (GameManager::getInstance().getNextStage() < LATE_ITEM_STAGES) add<GatChaLockIcon>()->setPosition({138, 70});
 }
 
 void GatChaRatePop::closePop() {
-    freezeButtons(this);
+    setButtonsTouchable(this, false);
     playSfx(SOUND_SFX_UI_CLOSE);
     opener_.release();
     shield_->vanish(0.2f);

@@ -63,7 +63,6 @@ void ShopMenu::createShopList() {
     list_->setTouchEnabled(!TutorialManager::getInstance().isTutorialStarting());
     int index = 0;
     for (ShopSlot* row : {gacha, video}) {
-        rowButtons_.add(row->getButton());
         slideRowIn(row, {inner.width / 2, rowY(list_, row, index)}, 0.1f * static_cast<float>(index));
         ++index;
     }
@@ -108,7 +107,6 @@ void ShopMenu::slideColumnsIn(const std::vector<Node*>& slots, int firstRow) {
 
 void ShopMenu::deleteContent() {
     unschedule(ADS_DIAMOND_REWARD_CHECK_KEY);
-    rowButtons_.clear();
     // A video that fails now must not wake a button that is on its way out.
     UIManager::getInstance().getDiamondRewardRequestSender(nullptr);
 }

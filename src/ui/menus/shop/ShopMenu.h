@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/menus/TabbedMenu.h"
-#include "ui/widgets/ButtonGroup.h"
 
 namespace quorravel {
 
@@ -17,7 +16,6 @@ public:
 
     void callGatcha();
     void getDiamondReward(Widget* sender);
-    void controlAllBtn(bool enabled) { rowButtons_.setTouchEnabled(enabled); }
 
 private:
     void createContent() override;
@@ -33,7 +31,6 @@ private:
     static void diamondRewardCheck(const ShopSlot* row);
 
     Callback onClosed_;
-    ButtonGroup rowButtons_;
     bool ready_ = false;
 };
 

@@ -14,12 +14,14 @@ constexpr int SKILL = PassiveSkill::SwordAttack;
 
 }  // namespace
 
-void UpgradeAttackPopUp::setup(Callback buyContent) {
+void UpgradeAttackPopUp::setup(Callback upgrade) {
+    upgrade_ = std::move(upgrade);
     auto* dialog = add<Sprite>("UI/skill_02_dialog.png");
     const auto [width, height] = dialog->getContentSize();
     Shield::behind(this, 0.1f);
 
-    button_ = addButton(dialog, upgradeButtonLook(TYPE, SKILL), Anchor::Center, {width / 2, 75}, std::move(buyContent));
+    button_ =
+        addButton(dialog, upgradeButtonLook(TYPE, SKILL), Anchor::Center, {width / 2, 75}, [this] { buyContent(); });
     addCloseButton(dialog, {width - 20, height - 20}, [this] { closeFrame(); });
     const Rect button = button_->getBoundingBox();
     cost_ = addText(dialog, {}, 18, Anchor::TopRight, {button.right(), button.bottom() - 10});
@@ -56,7 +58,7 @@ void UpgradeAttackPopUp::update(float /*seconds*/) {
 
 void UpgradeAttackPopUp::closeFrame() {
     playSfx(SOUND_SFX_UI_CLOSE);
-    freezeButtons(this);
+    btnEnabled(false);
     removeFromParent();
 }
 

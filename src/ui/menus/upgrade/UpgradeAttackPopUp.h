@@ -9,11 +9,14 @@ namespace quorravel {
 class UpgradeAttackPopUp : public Node {
 public:
     /// Stays open after a purchase.
-    void setup(Callback buyContent);
+    void setup(Callback upgrade);
+    void buyContent() const { upgrade_(); }
+    void btnEnabled(bool enabled) { setButtonsTouchable(this, enabled); }
     void update(float seconds) override;
     void closeFrame();
 
 private:
+    Callback upgrade_;
     SmartButton* button_ = nullptr;
     SmartText* cost_ = nullptr;
     Sprite* coin_ = nullptr;
