@@ -14,6 +14,7 @@ enum class ZOrder {
     Hero = 2200,
     Partner = 2300,
     Weapon = 2400,
+    BannerBackdrop = 2410,
     CancelFrame = 2420,
     ItemBox = 2500,
     Coffin = 2600,

@@ -92,6 +92,8 @@ void GameScene::addBars() {
     topBar_ = addAt<MenuBar>(ZOrder::Bar, this);
     bottomBar_ = addAt<BottomMenu>(ZOrder::Bar);
     bottomBar_->setDiamondBtn(topBar_->getDiamondBtn());
+    addAt<Sprite>(ZOrder::BannerBackdrop, "UI/bg_banner.png")
+        ->placeAt(Anchor::Bottom, {Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_BOTTOM});
 }
 
 void GameScene::addThrowControls() {

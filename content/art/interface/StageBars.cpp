@@ -44,8 +44,9 @@ void addSummonButtons(Catalogue& art, int id, Color color) {
 
 void cancelZone(Canvas& c) {
     c.fill(linear({0, 0}, {0, 130}, {pal::red.alpha(0), pal::red}));
-    place(c, icon::cross, 426, 36, 44);
-    c.text({"はなすとキャンセル", "放開即可取消", "松开即可取消"}, 426, 84, {.size = 30});
+    // Low down, clear of the party and the buttons.
+    place(c, icon::cross, 426, 202, 32);
+    c.text({"はなすとキャンセル", "放開即可取消", "松开即可取消"}, 426, 242, {.size = 30});
 }
 
 void bossBanner(Canvas& c) {
@@ -61,6 +62,17 @@ void bossBanner(Canvas& c) {
             }
         });
     }
+}
+
+// What lies behind the banner: a parapet, which also has to look finished with no banner on it.
+void bannerBackdrop(Canvas& c) {
+    c.flat(rect(-4, 6, 860, 100), linear({0, 6}, {0, 96}, {pal::navy, pal::night}), 0);
+    for (int row = 0; row < 3; ++row) {
+        for (int x = row % 2 ? -19 : -54; x < 852; x += 71) {
+            c.flat(rect(x, 14 + row * 29, 66, 24), rowColor.alpha(0.4 - row * 0.11), 0);
+        }
+    }
+    c.cord(line({{0, 6}, {852, 6}}), pal::gold, 3, 2);
 }
 
 const Chapter stageBars([](Catalogue& art) {
@@ -98,6 +110,7 @@ const Chapter stageBars([](Catalogue& art) {
     art.add(Sheet::File, "attack_arrow.png", 20, 20, [](Canvas& c) {
         c.flat(circle(10, 10, 6.5), radial({8, 8}, 9, {pal::white, pal::yellow, pal::gold}), 2);
     });
+    art.add(Sheet::File, "UI/bg_banner.png", 852, 96, bannerBackdrop);
     art.addWorded(Sheet::UI, "UI/frame_cancel.png", 852, 270, cancelZone);
     art.addWorded(Sheet::UI, "UI/txt_critical.png", 130, 64, [](Canvas& c) {
         c.flat(star(65, 32, 30, 19, 10, 1).stretched(2, 1, {65, 32}), pal::red, 2);
