@@ -36,7 +36,7 @@ TutorialArea area(Vec2 center, Size size, Vec2 fingerOffset = {50, 0}) {
 }
 
 TutorialArea weaponListButton() {
-    return area(onBottomBar(GameManager::getInstance().getPedding() + 90, 245), {150, 40}, {90, 0});
+    return area(onBottomBar(GameManager::getInstance().getPedding() + 70, 248), {120, 46}, {75, 0});
 }
 
 TutorialArea upgradeButton() {

@@ -46,6 +46,20 @@ TEST_F(Rounds, ContinuePushesTheBoardBackThreeRows) {
     EXPECT_EQ(winner->getCell().row, 2);
 }
 
+TEST_F(Rounds, BattleSavedAtItsGameOverComesBackToItAndCanBeContinued) {
+    ASSERT_TRUE(begin(0, {.monsters = monsterAt(1, 0), .swords = 3, .partners = 2}));
+    ASSERT_TRUE(playRound(game, UP));
+    ASSERT_TRUE(enterStageScene(game));
+    ASSERT_TRUE(board().isGameOver());
+
+    ASSERT_TRUE(game.tapButton("UI/btn_show_off.png"));
+    ASSERT_TRUE(game.runUntil([&] { return isReadyToAim(game); }));
+    EXPECT_EQ(board().getWeapons().size(), 3u);
+    EXPECT_EQ(board().getPartners().size(), 2u);
+    ASSERT_TRUE(playRound(game, UP));
+    EXPECT_EQ(board().getMonsters()[0]->getCell().row, 2);
+}
+
 TEST_F(Rounds, GivingUpRebuildsTheBoardWithoutItsBossOrItsOldMap) {
     ASSERT_TRUE(begin(0, {.monsters = monsterAt(1, 0) + bossAt(5, 4, 0), .swords = 3, .partners = 2, .round = 0}));
     const Ref<BoardManager> rebuilt = &board();

@@ -79,7 +79,8 @@ void addCoffin(Catalogue& art) {
                  [](Canvas& c, double worn) { c.at(0, 0, 0.91, [&] { drawCoffin(c, worn > 0); }); });
     for (int frame = 0; frame < 2; ++frame) {
         art.add(Sheet::Item, named("Item/item_coffin_help_%02d.png", frame), 100, 120, [=](Canvas& c) {
-            c.at(58, 17, 0.94 + 0.06 * frame, 2 + 6 * frame, [&] {
+            // Inside the coffin's own cell, clear of the hit points of whatever stands above.
+            c.at(66, 29, 0.78 + 0.05 * frame, 2 + 6 * frame, [&] {
                 c.flat(box(0, 0, 62, 22, 10) + path("M-10 8L-10 19L2 8Z"), pal::white, 2);
                 c.text("HELP!", 0, 0, {.size = 19, .color = pal::red, .outline = 0, .maxWidth = 52});
             });

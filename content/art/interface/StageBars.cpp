@@ -80,18 +80,18 @@ const Chapter stageBars([](Catalogue& art) {
     addHeader(art, "UI/header_tutorial.png", pal::forest, {"れんしゅう", "練習", "练习"}, icon::flag);
     addHeader(art, "UI/header_endless.png", pal::plum, {"ラウンド", "回合", "回合"}, icon::infinity);
 
-    art.add(Sheet::UI, "UI/frame_mp.png", 150, 40, [](Canvas& c) {
+    // These two end short of the hero's leftmost stand.
+    art.add(Sheet::UI, "UI/frame_mp.png", 120, 40, [](Canvas& c) {
         plate(c, pal::plum);
-        well(c, 48, 7, 96, 26);
+        well(c, 42, 7, 72, 26);
         c.inLanguage(Language::ZH,
-                     [&] { c.text("MP", 26, 19, {.size = 20, .color = pal::pink.lighter(), .outline = 2}); });
-        c.stroke(line({{103, 12}, {97, 28}}), pal::steel, 2);
+                     [&] { c.text("MP", 23, 19, {.size = 18, .color = pal::pink.lighter(), .outline = 2}); });
+        c.stroke(line({{83, 12}, {77, 28}}), pal::steel, 2);
     });
-    art.add(Sheet::UI, "UI/frame_sword.png", 150, 46, [](Canvas& c) {
+    art.add(Sheet::UI, "UI/frame_sword.png", 120, 46, [](Canvas& c) {
         plate(c, pal::blue.darker(0.15));
-        well(c, 48, 7, 96, 31);
-        place(c, icon::sword, 26, 23, 34);
-        c.stroke(line({{55, 18}, {63, 26}}).mirrored(59), pal::steel, 2.5);
+        well(c, 42, 7, 72, 31);
+        place(c, icon::sword, 23, 23, 32);
     });
     art.add(Sheet::UI, "UI/bg_speed_up_count.png", 112, 36, [](Canvas& c) {
         plate(c, pal::teal.darker(0.5));
