@@ -8,6 +8,7 @@
 #include "scenes/story/CutInWeapon.h"
 #include "scenes/story/ThroneRoom.h"
 #include "services/AdsManager.h"
+#include "stage/GameScene.h"
 #include "ui/widgets/Pieces.h"
 
 namespace quorravel {
@@ -31,6 +32,7 @@ void showRectangleAd(bool shown) {
 void LoadingScene::init() {
     GameDataManager::getInstance().loadGameTexture(TexturePlist::Story);
     GameDataManager::getInstance().loadGameTexture(TexturePlist::Weapon);
+    GameScene::loadSheets();
 
     const Vec2 heroPosition{Game::SCREEN_CENTER.x, 300};
     addAt<ThroneRoom>(-2);

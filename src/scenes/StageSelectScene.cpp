@@ -163,6 +163,7 @@ void StageSelectScene::enterStage(int stage) {
     for (Node* arrow : nextArrows_) arrow->setVisible(false);
 
     GameManager::getInstance().setStage(stage);
+    GameScene::loadSheets();
     route_ = castleRoute(layout_, currentCastle_, stage, hero().getPosition());
     enterStageAnimation(0);
 }

@@ -56,12 +56,16 @@ bool inTutorial() {
 
 }  // namespace
 
+void GameScene::loadSheets() {
+    for (const TexturePlist sheets : SHEETS) GameDataManager::getInstance().loadGameTexture(sheets);
+}
+
 void GameScene::init() {
     PhysicsWorld& world = initWithPhysics();
     world.setFixedUpdateRate(60);
     world.setGravity({});
     world.setSpeed(5);
-    for (const TexturePlist sheets : SHEETS) GameDataManager::getInstance().loadGameTexture(sheets);
+    loadSheets();
 
     auto& game = GameManager::getInstance();
     throwStartX_ = Game::SCREEN_CENTER.x;

@@ -19,6 +19,9 @@ struct RayHit;
 /// aim and a release into a throw, and watches the throw until every weapon rests.
 class GameScene : public Scene, public TimeUpdateListener {
 public:
+    /// The sheets take longer to decode than a fade lasts, so the scenes that lead here call this ahead of time.
+    static void loadSheets();
+
     void init();
     void onEnter() override;
     void update(float seconds) override;
