@@ -35,7 +35,7 @@ void PassiveSkillData::init(int skillId) {
     value = row[1].asFloat();
     firstStep = row[2].asFloat();
     enabled = row[3].asBool();
-    cost = row[4].asInt();
+    cost = row[4].asInt64();
     step = row[5].asFloat();
     costFactor = row[6].asFloat();
     maxLevel = row[7].asInt();
@@ -75,7 +75,7 @@ void ActiveSkillData::init(int skillId) {
     level = row[0].asInt();
     usesLeft = usesPerActivation = wholePart(row[1].asFloat());
     enabled = active = hasActivated = row[2].asBool();
-    cost = row[3].asInt();
+    cost = row[3].asInt64();
     usesStep = row[4].asFloat();
     costFactor = row[5].asFloat();
     refreshLanguage();

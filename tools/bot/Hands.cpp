@@ -11,6 +11,8 @@
 #include "engine/widget/ScrollView.h"
 #include "stage/BoardManager.h"
 #include "stage/GameScene.h"
+#include "ui/menus/missions/DailyAndAchievementMenu.h"
+#include "ui/menus/rewards/DailyBonusMenu.h"
 
 namespace quorravel {
 namespace {
@@ -98,10 +100,17 @@ void Hands::pressInList(Widget& button) {
 bool Hands::answerMessage() {
     for (const Widget* widget : game_.findAll<Widget>()) {
         if (std::ranges::count(ANSWERS, widget->getImageName()) == 0 || !game_.canTap(widget)) continue;
+        const bool bringsMissions = game_.find<DailyBonusMenu>() && !game_.find<DailyAndAchievementMenu>();
         tap(*widget);
+        if (bringsMissions) closeUnaskedMissions();
         return true;
     }
     return false;
+}
+
+void Hands::closeUnaskedMissions() {
+    game_.seconds(1);
+    waitFor("the missions to close", [this] { return !game_.find<DailyAndAchievementMenu>(); }, [this] { dismissPopUp(); });
 }
 
 bool Hands::canAim() const {

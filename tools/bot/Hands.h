@@ -51,6 +51,9 @@ public:
     void throwAt(float degrees);
 
 private:
+    /// The log-in bonus opens them over whatever the player was doing.
+    void closeUnaskedMissions();
+
     HeadlessHost& game_;
 };
 

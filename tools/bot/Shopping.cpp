@@ -46,11 +46,17 @@ constexpr Purchase WISHES[] = {
     {SkillType::Active, toInt(SummonKind::Unicorn), 0.1f},
 };
 
-/// Melting swords pays only when they can be bought back at once.
+/// Melting swords pays only when they are not much better than those that coins buy, and can be bought back at once.
 bool isTimeToForge() {
+    constexpr int MELTED = WeaponManager::WEAPONS_PER_UPGRADE;
+    const auto& weapons = WeaponManager::getInstance();
+    const std::vector<int> swords = weapons.getWeaponList();
+    if (std::ssize(swords) < WeaponManager::MAX_WEAPONS) return false;
+    TrillionNumber lost;
+    for (int i = 0; i < MELTED; ++i) lost += weapons.getAttack(WeaponType::Player, swords[i]);
     const auto price = SkillManager::getInstance().getSkillCost(SkillType::Passive, PassiveSkill::ExtraSword);
-    return WeaponManager::getInstance().getWeaponNumber() >= WeaponManager::MAX_WEAPONS &&
-           price * (2.f * WeaponManager::WEAPONS_PER_UPGRADE) <= GameManager::getInstance().getCoin();
+    return lost <= weapons.getAttack(WeaponType::Player, 0) * (3.f * MELTED) &&
+           price * (2.f * MELTED) <= GameManager::getInstance().getCoin();
 }
 
 bool isWanted(const Purchase& wish) {
