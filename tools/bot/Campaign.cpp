@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <ostream>
 
-#include "bot/Lessons.h"
+#include "bot/FirstPlay.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Director.h"
-#include "scenes/story/StoryScene.h"
 #include "stage/BoardManager.h"
 #include "stage/GameScene.h"
 #include "tutorial/TutorialManager.h"
@@ -64,7 +63,7 @@ void Campaign::goToStage(int stage) {
     const std::vector<std::string> way{START, GO, LEAVE_DEFEAT, format("Stage/castle_%02d.png", stage)};
     travel("the stage", [&] { return isInNewBattle(); }, way);
     if (!TutorialManager::getInstance().isTutorialStarting()) return;
-    followTutorial(hands_);
+    if (!firstPlay::playTutorial(hands_.game())) throw BotFailure("stuck in the tutorial.");
     travel("the first stage", [&] { return isInNewBattle(); }, way);
 }
 
@@ -101,8 +100,7 @@ void Campaign::travel(const std::string& what, const std::function<bool()>& arri
     const auto goOn = [&] {
         if (hands_.answerMessage()) return;
         if (std::ranges::any_of(buttons, [&](const std::string& button) { return hands_.tapIfReachable(button); })) return;
-        const auto* story = dynamic_cast<const StoryScene*>(director().getRunningScene());
-        if (story && story->isPlayingStory()) hands_.game().tap(Game::SCREEN_CENTER);
+        if (firstPlay::playingStory()) hands_.game().tap(Game::SCREEN_CENTER);
     };
     hands_.waitFor(what, arrived, goOn, LONGEST_STORY_SECONDS);
 }
