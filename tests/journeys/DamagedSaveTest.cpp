@@ -23,9 +23,16 @@ constexpr int MONKEY_STEPS = 500;
 
 using Values = std::map<std::string, std::string>;
 
+/// A key's text, whether it is kept under the cipher or, like the volumes, plain.
+std::string textOf(const std::string& key) {
+    const std::string deciphered = DataManager::getInstance().loadData(key, "");
+    return deciphered.empty() ? store().getString(key) : deciphered;
+}
+
 void replaceNumbers(const std::string& key, const char* number) {
-    DataManager& saves = DataManager::getInstance();
-    saves.saveData(key, std::regex_replace(saves.loadData(key, ""), std::regex("-?[0-9]+"), number));
+    const std::string text = textOf(key);
+    const bool ciphered = text != store().getString(key);
+    DataManager::getInstance().saveData(key, std::regex_replace(text, std::regex("-?[0-9]+"), number), ciphered);
 }
 
 const struct {
@@ -34,7 +41,8 @@ const struct {
 } DAMAGES[] = {
     {"emptied", [](const std::string& key) { store().setString(key, ""); }},
     {"garbled on the disk", [](const std::string& key) { store().setString(key, "\xff?" + store().getString(key)); }},
-    {"garbled under the cipher", [](const std::string& key) { DataManager::getInstance().saveData(key, "%s;|,x;7|;,"); }},
+    {"garbled under the cipher",
+     [](const std::string& key) { DataManager::getInstance().saveData(key, "%s;|,x;7|;,"); }},
     {"negative", [](const std::string& key) { replaceNumbers(key, "-2147483648"); }},
     {"too large", [](const std::string& key) { replaceNumbers(key, "2147483647"); }},
     {"too long", [](const std::string& key) { replaceNumbers(key, "99999999999999999999999"); }},
@@ -77,10 +85,7 @@ protected:
         EXPECT_TRUE(keeper.reachBattle());
         game.background();
         Values values;
-        for (const auto& [key, stored] : store().all()) {
-            const std::string text = DataManager::getInstance().loadData(key, "");
-            values[key] = text.empty() ? stored : text;
-        }
+        for (const auto& [key, stored] : store().all()) values[key] = textOf(key);
         game.foreground();
         Monkey monkey(game, ++plays);
         for (int step = 0; step < MONKEY_STEPS; ++step) monkey.step();
@@ -109,7 +114,8 @@ TEST_P(DamagedSave, StartsPlaysAndKeepsTheRest) {
             SCOPED_TRACE(damaged + " " + damage.name);
             Values after = play([&] { damage.apply(damaged); });
             for (const auto& [key, value] : sound) {
-                EXPECT_TRUE(after[key] == value || mayChange(damaged, key)) << key << ": " << value << " became " << after[key];
+                EXPECT_TRUE(after[key] == value || mayChange(damaged, key))
+                    << key << ": " << value << " became " << after[key];
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "bot/MonkeyKeeper.h"
 #include "core/GameManager.h"
 #include "core/SaveKeys.h"
+#include "data/GameDataManager.h"
 #include "data/SavedFields.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Director.h"
@@ -10,6 +11,7 @@
 #include "progression/ItemManager.h"
 #include "progression/SkillManager.h"
 #include "progression/WeaponManager.h"
+#include "services/AudioManager.h"
 #include "stage/GameScene.h"
 
 namespace quorravel {
@@ -50,10 +52,20 @@ void savePast(const LateSave& save) {
     for (int id = 2; id <= 2 * save.stage; ++id) partners += format(",%d|0", id);
     saves.saveData(modeKey(save.mode, "SAVE_GAME_PARTNER_WEAPON_LIST_KEY"), partners);
     if (save.noticesDue) return;
+    saves.saveData(SaveKey::FIRST_SPEED_UP_OFFERED, true);
+    saves.saveData(SaveKey::FIRST_SPEED_UP_WAIT, 0);
     for (const char* notice : {"GAME_REVIEWED", "GAME_OVER_NOTICE", "ENDLESS_TITLE_NOTICE",
                                "ENDLESS_MODE_NOTICE_IN_STAGE", "PARTNER_LOCK_SYSTEM_NOTICE"}) {
         saves.saveData(format("SAVE_GAME_%s_KEY", notice), true);
     }
+}
+
+void chooseSettings(const LateSave& save) {
+    auto& game = GameManager::getInstance();
+    game.languageSelected();
+    game.setGameControlMode(save.stage % 2 == 0 ? ControlMode::Reverse : ControlMode::Follow);
+    GameDataManager::getInstance().setCurrentLanguage(GameDataManager::getInstance().getCurrentLanguage());
+    AudioManager::getInstance().setVolume(0.5f, true);
 }
 
 void equip(const LateSave& save) {
@@ -82,6 +94,7 @@ void writeLateSave(const HeadlessOptions& options, const LateSave& save) {
     game.setStage(save.stage);
     for (int round = 0; round < save.rounds; ++round) game.addRound();
     director().replaceScene(create<GameScene>());
+    chooseSettings(save);
     equip(save);
     // A first throw sees the stage's own notices off.
     if (!save.noticesDue) MonkeyKeeper(host).findFault();
