@@ -130,9 +130,9 @@ void ThousandEndlessRounds(benchmark::State& state) {
     } window;
     int round = 0;
     for (auto _ : state) {
-        smiteNearMonsters();
         aimAndThrow(game, {randomBelow(201) - 100, 50});
         for (int frame = 0; GameManager::getInstance().getStatus() == GameStatus::WeaponsInFlight; ++frame) {
+            smiteNearMonsters();
             window.logic.time([&] { game.frames(); });
             if (frame % 200 == 100) window.drawing.time([&] { drawFrame(game); });
         }
