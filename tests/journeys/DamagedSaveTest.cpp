@@ -18,6 +18,7 @@
 namespace quorravel {
 namespace {
 
+/// For each of the two modes.
 constexpr int SHARDS = 6;
 constexpr int MONKEY_STEPS = 500;
 
@@ -69,7 +70,7 @@ bool mayChange(const std::string& damaged, const std::string& key) {
            });
 }
 
-class DamagedSave : public testing::TestWithParam<std::tuple<CurrentGameMode, int>> {
+class DamagedSave : public testing::TestWithParam<int> {
 protected:
     /// Spoils the save, goes into its battle and saves. Returns what that save holds, having played on a little.
     Values play(const std::function<void()>& spoil) {
@@ -95,10 +96,10 @@ protected:
         return values;
     }
 
-    const CurrentGameMode mode = std::get<0>(GetParam());
+    const CurrentGameMode mode = GetParam() < SHARDS ? CurrentGameMode::Normal : CurrentGameMode::Endless;
     Sandbox sandbox;
     std::string start;
-    int plays = 1000 * std::get<1>(GetParam());
+    int plays = 1000 * GetParam();
 };
 
 TEST_P(DamagedSave, StartsPlaysAndKeepsTheRest) {
@@ -109,7 +110,7 @@ TEST_P(DamagedSave, StartsPlaysAndKeepsTheRest) {
 
     int index = 0;
     for (const auto& [damaged, original] : sound) {
-        if (index++ % SHARDS != std::get<1>(GetParam())) continue;
+        if (index++ % SHARDS != GetParam() % SHARDS) continue;
         for (const auto& damage : DAMAGES) {
             SCOPED_TRACE(damaged + " " + damage.name);
             Values after = play([&] { damage.apply(damaged); });
@@ -122,9 +123,7 @@ TEST_P(DamagedSave, StartsPlaysAndKeepsTheRest) {
     EXPECT_EQ(sandbox.errors(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Shard, DamagedSave,
-                         testing::Combine(testing::Values(CurrentGameMode::Normal, CurrentGameMode::Endless),
-                                          testing::Range(0, SHARDS)));
+INSTANTIATE_TEST_SUITE_P(Shard, DamagedSave, testing::Range(0, 2 * SHARDS));
 
 }  // namespace
 }  // namespace quorravel
