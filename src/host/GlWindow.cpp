@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <string_view>
 
 namespace quorravel {
@@ -20,6 +21,8 @@ GlWindow::GlWindow(Display display, Size size, const SurfaceAttributes& attribut
     const bool desktop = display == Display::Desktop;
     // Only the desktop host reads the events that SDL turns signals into.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, desktop ? "0" : "1");
+    // A script starts its background jobs with SIGINT ignored, and SDL would leave it so.
+    if (desktop) std::signal(SIGINT, SIG_DFL);
     if (SDL_VideoInit(desktop ? nullptr : "offscreen") != 0 || (desktop && fellBackToNoDisplay())) {
         fail("There is no display to open a window on.");
     }

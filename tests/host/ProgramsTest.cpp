@@ -74,11 +74,13 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
 
 TEST_F(Programs, ASignalSendsTheGameToTheBackgroundAndEndsItCleanly) {
     // The save exists once the launch is over; going to the background then schedules the reward's notification.
-    const Result result =
-        run(NO_DEVICES + "XDG_DATA_HOME=$PWD/data " + GAME +
-            " & until [ -e data/quorravel/save.db ] || ! kill -0 $!; do sleep 0.1; done; kill -TERM $!; wait $!");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_THAT(result.errors, HasSubstr("[notification]"));
+    for (const std::string signal : {"INT", "TERM"}) {
+        const Result result =
+            run(NO_DEVICES + "XDG_DATA_HOME=$PWD/" + signal + " " + GAME + " & until [ -e " + signal +
+                "/quorravel/save.db ] || ! kill -0 $!; do sleep 0.1; done; kill -" + signal + " $!; wait $!");
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_THAT(result.errors, HasSubstr("[notification]")) << signal;
+    }
 }
 
 TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolder) {
