@@ -14,7 +14,7 @@
 //         }
 //     });
 //
-// To look at them: `build/release/bin/assetgen --contact /tmp/sheets --filter Monster/slime --zoom 2`.
+// To look at them: `build/release/bin/assetgen --contact sheets --filter Monster/ --zoom 2`.
 namespace quorravel::art {
 
 // The groups of sprite sheets that the game loads, and `File` for a picture that is a file of its own.
