@@ -37,21 +37,34 @@ void keepAllFlying() {
     }
 }
 
-/// Six rows of monsters that are too strong to die, with gaps that let swords in, and a throw that has launched
-/// everything.
-bool startFullThrow(HeadlessGame& game) {
-    BattleLayout layout{.swords = BoardManager::MAX_WEAPONS, .partners = BoardManager::MAX_PARTNERS};
+/// Six rows of monsters, with a lane that lets swords in. One that has died is replaced.
+void keepBoardFull() {
     for (int row = 3; row <= 8; ++row) {
         for (int column = 0; column < 7; ++column) {
-            if (column != 3 || row == 8) layout.monsters += monsterAt(row, column);
+            const auto livesHere = [&](const Monster* monster) {
+                return !monster->isDead() && monster->getPosition() == board().getBlockPosition(row, column);
+            };
+            if ((column == 3 && row < 8) || std::ranges::any_of(board().getMonsters(), livesHere)) continue;
+            board().placeMonster({positionAt({row, column})})->setCollisionEnable(true);
         }
     }
+}
+
+void keepBusy() {
+    keepAllFlying();
+    keepBoardFull();
+}
+
+/// Until the throw has launched everything.
+bool startFullThrow(HeadlessGame& game) {
+    const BattleLayout layout{
+        .monsters = monsterAt(8, 3), .swords = BoardManager::MAX_WEAPONS, .partners = BoardManager::MAX_PARTNERS};
     if (!startStage(game, 7) || !layOut(game, layout)) return false;
     // Or the log-in bonus would open over the battle, and be drawn with it.
     DailyManager::getInstance().cancelSchedule();
     aimAndThrow(game, {1, 2});
     return game.runUntil([] {
-        keepAllFlying();
+        keepBusy();
         return std::ranges::all_of(allWeapons(), &BoardWeapon::isFlying);
     });
 }
@@ -61,6 +74,7 @@ class BareBoard {
 public:
     BareBoard() {
         for (const auto& monster : board().getMonsters()) {
+            if (monster->isDead()) continue;
             std::vector<cpVect> outline;
             for (const Vec2 point : BoardObjectManager::getInstance().getMonsterBody(0, BoardObjectSizeType::Small)) {
                 outline.push_back(native(monster->getPosition() + point));
@@ -108,6 +122,7 @@ private:
 };
 
 void describeBoard(benchmark::State& state) {
+    keepBoardFull();
     state.counters["weapons"] = static_cast<double>(allWeapons().size());
     state.counters["monsters"] =
         static_cast<double>(std::ranges::count(board().getMonsters(), false, &Monster::isDead));
@@ -121,7 +136,7 @@ void FullBoardLogicAgainstBarePhysics(benchmark::State& state) {
     BareBoard bareBoard;
     Timings logic, bare;
     for (auto _ : state) {
-        keepAllFlying();
+        keepBusy();
         bareBoard.follow();
         bare.time([&] { bareBoard.step(); });
         logic.time([&] { game.frames(); });
@@ -141,7 +156,7 @@ void FullBoardDrawn(benchmark::State& state) {
 
     Timings frames;
     for (auto _ : state) {
-        keepAllFlying();
+        keepBusy();
         frames.time([&] {
             game.frames();
             drawFrame(game);

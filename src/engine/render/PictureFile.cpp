@@ -29,7 +29,8 @@ std::string compress(const Image& image) {
 
 PictureFile::PictureFile(std::string path, std::vector<Rect> regions, bool prefetch)
     : path_(std::move(path)), regions_(std::move(regions)) {
-    if (!prefetch) return;
+    // An empty sheet is dropped at once, and would have to wait for its turn to be decoded first.
+    if (!prefetch || regions_.empty()) return;
     prefetch_ = std::async(std::launch::async, [this] {
         backgroundDecoders.acquire();
         decodeOnce();
