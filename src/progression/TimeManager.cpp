@@ -49,7 +49,7 @@ void TimeManager::record(Event event, const SmartTime& time) {
     }
     time_ = time;
     if (!listener_) return;
-    if (event == Event::Resume) listener_->onSlept(calculateSleepTime(pauseTime_, time_));
+    if (event == Event::Resume) listener_->onSleepTimeUpdated(calculateSleepTime(pauseTime_, time_));
     listener_->onTimeUpdated(time_);
 }
 

@@ -22,7 +22,7 @@ class TimeUpdateListener {
 public:
     virtual ~TimeUpdateListener() = default;
     virtual void onTimeUpdated(const SmartTime& now) = 0;
-    virtual void onSlept(std::int64_t seconds) = 0;
+    virtual void onSleepTimeUpdated(std::int64_t seconds) = 0;
 };
 
 /// Notes when the app leaves the screen and when it comes back, and tells a listener how long it slept. With a server

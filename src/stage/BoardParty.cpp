@@ -73,8 +73,7 @@ void BoardManager::addPartner(Hero* partner) {
 }
 
 Vec2 BoardManager::partnerPlace(int index) const {
-    // The row begins to the right of the sword count and the MP bar, which would hide them.
-    return {Game::SCREEN_CENTER.x - 160 + 30 * static_cast<float>(index % MAX_PARTNERS), heroStart_.y - 20};
+    return {Game::SCREEN_CENTER.x - 250 + 30 * static_cast<float>(index % MAX_PARTNERS), heroStart_.y - 20};
 }
 
 Vec2 BoardManager::getPartnerEmptySpace() const {

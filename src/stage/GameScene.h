@@ -26,7 +26,7 @@ public:
     void onEnter() override;
     void update(float seconds) override;
     void onTimeUpdated(const SmartTime& /*now*/) override {}
-    void onSlept(std::int64_t /*seconds*/) override {}
+    void onSleepTimeUpdated(std::int64_t /*seconds*/) override {}
 
     BoardManager* getBoard() const { return board_; }
     /// Whether a touch in the play band would start an aim now.

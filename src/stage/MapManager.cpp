@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::size_t BACKGROUND_COUNT = 7;
 constexpr std::size_t BLOCK_COUNT = 8;
+constexpr const char* SHADER_UPDATE = "SHADER_UPDATE";
 constexpr int BLOCK_Z = 10;
 constexpr int END_LINE_Z = 2000;
 constexpr float SCROLL_SECONDS = 0.2f;
@@ -108,8 +109,17 @@ void MapManager::stackBlock() {
 void MapManager::setShader(Sprite& sprite, float seconds) {
     sprite.setShader("shaders/transp.fsh");
     sprite.setUniform("textureSize", Vec2{sprite.width(), sprite.height()});
-    sprite.setUniform("time", 0.f);
-    sprite.runAction(tween(seconds, 0, 1, [&sprite](float time) { sprite.setUniform("time", time); }));
+    fadeTime_ = 0;
+    shaderWorking(sprite, 0);
+    const int frames = static_cast<int>(std::lround(seconds / FRAME_SECONDS));
+    const float step = 1.0f / static_cast<float>(frames);
+    sprite.schedule(
+        SHADER_UPDATE, EVERY_FRAME, [this, &sprite, step] { shaderWorking(sprite, step); }, frames);
+}
+
+void MapManager::shaderWorking(Sprite& sprite, float step) {
+    fadeTime_ += step;
+    sprite.setUniform("time", fadeTime_);
 }
 
 bool MapManager::saveMap() const {

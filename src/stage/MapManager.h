@@ -39,6 +39,7 @@ private:
     void stackBlock();
     /// Dissolves a sprite over so many seconds.
     void setShader(Sprite& sprite, float seconds);
+    void shaderWorking(Sprite& sprite, float step);
     bool isEndless() const { return gameMode_ == CurrentGameMode::Endless; }
 
     int stage_ = 0;
@@ -49,6 +50,8 @@ private:
     std::deque<Sprite*> backgrounds_;
     std::deque<Sprite*> blocks_;
     Sprite* endLine_ = nullptr;
+    /// How far the lowest block has dissolved, from 0 to 1.
+    float fadeTime_ = 0;
 };
 
 }  // namespace quorravel

@@ -56,7 +56,7 @@ struct PauseClock : StateTest, TimeUpdateListener {
         clock().setTimeUpdateListener(this);
     }
     static TimeManager& clock() { return TimeManager::getInstance(); }
-    void onSlept(std::int64_t seconds) override { heard += format("slept %d, ", seconds); }
+    void onSleepTimeUpdated(std::int64_t seconds) override { heard += format("slept %d, ", seconds); }
     void onTimeUpdated(const SmartTime& now) override { heard += format("now %d/%d", now.year, now.month); }
 
     std::string heard;

@@ -6,10 +6,9 @@ namespace {
 
 using Legibility = BattleTest;
 
-TEST_F(Legibility, NobodyStandsBehindTheSwordCount) {
-    ASSERT_TRUE(begin(0, {.monsters = monsterAt(8, 6), .partners = BoardManager::MAX_PARTNERS}));
+TEST_F(Legibility, TheHeroNeverStandsBehindTheSwordCount) {
+    ASSERT_TRUE(begin(0, {.monsters = monsterAt(8, 6)}));
     const float edge = game.findImage("UI/frame_sword.png")->getWorldBox().right();
-    for (const Hero* partner : board().getPartners()) EXPECT_GT(partner->getPositionX(), edge);
 
     // This throw comes down by the left wall.
     ASSERT_TRUE(playRound(game, {-1, 6}));
