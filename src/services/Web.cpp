@@ -47,8 +47,9 @@ bool isOnServerDomain(const std::string& address) {
 }
 
 bool isOnAdHost(const std::string& address) {
-    return std::ranges::any_of(settings().get("ads.webViewHosts").elements(),
-                               [host = webHost(address)](const Json& adHost) { return isAtOrBelow(host, adHost.asString()); });
+    return std::ranges::any_of(
+        settings().get("ads.webViewHosts").elements(),
+        [host = webHost(address)](const Json& adHost) { return isAtOrBelow(host, adHost.asString()); });
 }
 
 std::optional<HttpRequest> authorizedPost(const std::string& address, const std::string& credential) {

@@ -26,8 +26,9 @@ TEST_F(ProgressionTables, EveryRowIsWholeAndHasItsText) {
     const struct {
         std::string table;
         int rows, columns;
-    } shapes[] = {{"PLAYER_WEAPON", 15, 9}, {"PASSIVE_SKILL", 7, 8},  {"ACTIVE_SKILL", 4, 6},
-                  {"ITEM", 40, 9},          {"DAILY_BONUS", 7, 6},    {"DAILY_MISSION", 11, 8},
+    } shapes[] = {{"PLAYER_WEAPON", 15, 9}, {"PASSIVE_SKILL", 7, 8},
+                  {"ACTIVE_SKILL", 4, 6},   {"ITEM", 40, 9},
+                  {"DAILY_BONUS", 7, 6},    {"DAILY_MISSION", 11, 8},
                   {"ACHIEVEMENT", 53, 6},   {"ENDLESS_GAME_ACHIEVEMENT", 25, 6}};
     const Json texts = load("data/gameText_JP.json");
     for (const auto& [table, rows, columns] : shapes) {

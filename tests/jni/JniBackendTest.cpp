@@ -152,7 +152,8 @@ TEST(JniBackend, EveryOperationArrivesWithItsNameSignatureAndArguments) {
         java().setDownloadCallback(nullptr, nullptr);
         java().setAdsInterstitialCallback({});
         java().setAdsVideoCallback({});
-        expectCalls("setCommonCallback[true]\nsetPermissionCallback[true]\nsetDownloadCallback[true]\nsetVideoCallback[true]");
+        expectCalls(
+            "setCommonCallback[true]\nsetPermissionCallback[true]\nsetDownloadCallback[true]\nsetVideoCallback[true]");
 
         EXPECT_EQ(jvm.ask("listUncalled"), "");
         EXPECT_EQ(jvm.ask("countHeld"), "0");

@@ -53,7 +53,8 @@ std::string Jvm::ask(const char* helper, const char* argument) const {
     env_->PushLocalFrame(4);
     const jclass bridge = env_->FindClass("com/lindqvale/gameengine/CommonFunction");
     const jmethodID method = env_->GetStaticMethodID(bridge, helper, "(Ljava/lang/String;)Ljava/lang/String;");
-    const auto answer = static_cast<jstring>(env_->CallStaticObjectMethod(bridge, method, env_->NewStringUTF(argument)));
+    const auto answer =
+        static_cast<jstring>(env_->CallStaticObjectMethod(bridge, method, env_->NewStringUTF(argument)));
     EXPECT_FALSE(hasPendingException()) << helper;
     std::string text(env_->GetStringLength(answer), ' ');
     env_->GetStringUTFRegion(answer, 0, static_cast<jsize>(text.size()), text.data());

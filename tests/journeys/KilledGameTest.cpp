@@ -116,7 +116,8 @@ protected:
 
     Sandbox sandbox;
     HeadlessOptions options = sandbox.options();
-    Shared* shared = new (mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Shared;
+    Shared* shared =
+        new (mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Shared;
 };
 
 TEST_P(KilledGame, StartsAgainWithAWholeSave) {

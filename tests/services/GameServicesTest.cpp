@@ -101,7 +101,8 @@ TEST_F(GameServices, CommonEventsFindTheirListeners) {
 TEST_F(GameServices, ReviewOpensTheStorePage) {
     app().review();
     app().onRemindLater();
-    EXPECT_EQ(game->openedUrls, std::vector<std::string>{"https://store.test/store/apps/details?id=com.lindqvale.quorravel"});
+    EXPECT_EQ(game->openedUrls,
+              std::vector<std::string>{"https://store.test/store/apps/details?id=com.lindqvale.quorravel"});
     EXPECT_EQ(heard, "accepted declined ");
 }
 

@@ -75,17 +75,20 @@ TEST_F(Notifications, LostPermissionStopsSchedulingUntilSwitchedOnAgain) {
 
     start();
     EXPECT_EQ(commandsOf(scheduleAndCancel), "cancelNotification(id)");
-    EXPECT_EQ(notifications().getScheduledNotifications(), "NotificationManager: Notifications is OFF or no permission.");
+    EXPECT_EQ(notifications().getScheduledNotifications(),
+              "NotificationManager: Notifications is OFF or no permission.");
     EXPECT_TRUE(notifications().setNotifications(true));
     EXPECT_EQ(commandsOf(scheduleAndCancel), "scheduleNotification(hello,,9,30,false,0) cancelNotification(id)");
-    EXPECT_EQ(commandsOf([] { notifications().setNotifications(false); }), "unregisterNotification() cancelAllNotifications()");
+    EXPECT_EQ(commandsOf([] { notifications().setNotifications(false); }),
+              "unregisterNotification() cancelAllNotifications()");
 
     phone().setAnswer("registerNotification", false);
     EXPECT_FALSE(notifications().setNotifications(true));
 }
 
 TEST_F(StandIn, IsATabletOnWideScreensAndOpensMailThroughTheSystem) {
-    for (const auto& [frame, tablet] : {std::pair{Size{1536, 2048}, true}, {{1080, 2340}, false}, {{640, 960}, false}}) {
+    for (const auto& [frame, tablet] :
+         {std::pair{Size{1536, 2048}, true}, {{1080, 2340}, false}, {{640, 960}, false}}) {
         HeadlessOptions options = sandbox.options();
         options.engine.frameSize = frame;
         start(options);

@@ -132,9 +132,8 @@ TEST_F(WebAds, HousePagesLoadFromTheMakersServerOnly) {
     ads().showMoreApp(scene());  // Before it exists.
     ads().initMoreApp();
     ads().initWebViewIcon();
-    EXPECT_EQ(browser.loads,
-              (std::vector{serverAddress("/app/apps2.php?l=ja&os=android&pn=com.lindqvale.quorravel"),
-                           serverAddress("/ad/android/house_top/?pn=com.lindqvale.quorravel&l=ja")}));
+    EXPECT_EQ(browser.loads, (std::vector{serverAddress("/app/apps2.php?l=ja&os=android&pn=com.lindqvale.quorravel"),
+                                          serverAddress("/ad/android/house_top/?pn=com.lindqvale.quorravel&l=ja")}));
     EXPECT_TRUE(navigate(PAGE));
     EXPECT_FALSE(navigate("https://network.test/"));
 

@@ -163,7 +163,8 @@ float chooseThrow(const BoardManager& board) {
     for (int i = 0; i < THROWS_CONSIDERED; ++i) {
         // From the middle outwards, so that of two equal throws the steeper and quicker is taken.
         const int stepsAside = i % 2 == 0 ? i / 2 : -(i + 1) / 2;
-        const float degrees = 90 + (180 - 2 * FLATTEST_THROW) * static_cast<float>(stepsAside) / (THROWS_CONSIDERED - 1);
+        const float degrees =
+            90 + (180 - 2 * FLATTEST_THROW) * static_cast<float>(stepsAside) / (THROWS_CONSIDERED - 1);
         const float promise = promiseOf(board, targets, degrees);
         if (promise <= bestPromise) continue;
         best = degrees;

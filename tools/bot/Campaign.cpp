@@ -7,8 +7,8 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "engine/base/Files.h"
-#include "engine/base/Log.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "stage/BoardManager.h"
 #include "stage/GameScene.h"
@@ -49,28 +49,32 @@ void Campaign::playStages(int count) {
     // The save is not read until the title.
     travel("the title", [&] { return hands_.reachable(START); }, {JAPANESE});
     for (int stage = game.getNextStage(); stage < count; ++stage) {
-        attempt(format("stage %d", stage + 1), [&] { goToStage(stage); }, [] { return false; });
+        attempt(
+            format("stage %d", stage + 1), [&] { goToStage(stage); }, [] { return false; });
         travel("the castle map", [&] { return hands_.reachable(MAP_TO_TITLE); }, {GO});
     }
     checkHealth();
 }
 
 void Campaign::playEndless(int round) {
-    attempt("endless", [&] { goToEndless(); }, [&] { return GameManager::getInstance().getRound() > round; });
+    attempt(
+        "endless", [&] { goToEndless(); }, [&] { return GameManager::getInstance().getRound() > round; });
 }
 
 void Campaign::goToStage(int stage) {
     const std::vector<std::string> way{START, GO, LEAVE_DEFEAT, format("Stage/castle_%02d.png", stage)};
-    travel("the stage", [&] { return isInNewBattle(); }, way);
+    travel(
+        "the stage", [&] { return isInNewBattle(); }, way);
     if (!TutorialManager::getInstance().isTutorialStarting()) return;
     if (!firstPlay::playTutorial(hands_.game())) throw BotFailure("stuck in the tutorial.");
-    travel("the first stage", [&] { return isInNewBattle(); }, way);
+    travel(
+        "the first stage", [&] { return isInNewBattle(); }, way);
 }
 
 void Campaign::goToEndless() {
     travel("endless mode", [&] { return isInNewBattle(); },
-           {"UI/btn_endless_retry_off.png", "UI/btn_go_endless_off.png", "UI/btn_endless_off.png",
-            GO, "UI/btn_titleback_off.png", MAP_TO_TITLE});
+           {"UI/btn_endless_retry_off.png", "UI/btn_go_endless_off.png", "UI/btn_endless_off.png", GO,
+            "UI/btn_titleback_off.png", MAP_TO_TITLE});
 }
 
 void Campaign::attempt(const std::string& name, const std::function<void()>& enter,
@@ -99,7 +103,8 @@ void Campaign::travel(const std::string& what, const std::function<bool()>& arri
                       const std::vector<std::string>& buttons) {
     const auto goOn = [&] {
         if (hands_.answerMessage()) return;
-        if (std::ranges::any_of(buttons, [&](const std::string& button) { return hands_.tapIfReachable(button); })) return;
+        if (std::ranges::any_of(buttons, [&](const std::string& button) { return hands_.tapIfReachable(button); }))
+            return;
         if (firstPlay::playingStory()) hands_.game().tap(Game::SCREEN_CENTER);
     };
     hands_.waitFor(what, arrived, goOn, LONGEST_STORY_SECONDS);

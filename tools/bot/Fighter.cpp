@@ -68,7 +68,8 @@ Fighter::Outcome Fighter::playRound() {
     if (outcome != Outcome::GoesOn) return outcome;
 
     hands_.waitFor(
-        "a throw to leave the hand", [] { return GameManager::getInstance().getStatus() != GameStatus::WaitingForThrow; },
+        "a throw to leave the hand",
+        [] { return GameManager::getInstance().getStatus() != GameStatus::WaitingForThrow; },
         [this] { hands_.canAim() ? hands_.throwAt(chooseAngle()) : void(hands_.dismissPopUp()); });
     ++rounds_;
     return awaitTurn();

@@ -93,7 +93,8 @@ void Hands::pressInList(Widget& button) {
         game_.frames(FRAMES_PER_LOOK);
         game_.touch(TouchPhase::Ended, end);
     };
-    waitFor(button.getImageName() + " in its list", [&] { return game_.canTap(&button); }, scrollTowardsIt);
+    waitFor(
+        button.getImageName() + " in its list", [&] { return game_.canTap(&button); }, scrollTowardsIt);
     tap(button);
 }
 
@@ -110,7 +111,8 @@ bool Hands::answerMessage() {
 
 void Hands::closeUnaskedMissions() {
     game_.seconds(1);
-    waitFor("the missions to close", [this] { return !game_.find<DailyAndAchievementMenu>(); }, [this] { dismissPopUp(); });
+    waitFor(
+        "the missions to close", [this] { return !game_.find<DailyAndAchievementMenu>(); }, [this] { dismissPopUp(); });
 }
 
 bool Hands::canAim() const {

@@ -33,16 +33,11 @@ struct Purchase {
 
 /// The most wanted first.
 constexpr Purchase WISHES[] = {
-    {SkillType::Passive, PassiveSkill::SwordAttack, 0.3f},
-    {SkillType::Passive, PassiveSkill::Coins, 0.3f},
-    {SkillType::Passive, PassiveSkill::Durability, 0.1f},
-    {SkillType::Passive, PassiveSkill::Critical, 0.1f},
-    {SkillType::Passive, PassiveSkill::Coffin, 0.15f},
-    {SkillType::Passive, PassiveSkill::MaxMP, 0.2f},
-    {SkillType::Passive, PassiveSkill::ExtraSword, 1},
-    {SkillType::Active, toInt(SummonKind::Phoenix), 0.3f},
-    {SkillType::Active, toInt(SummonKind::Golem), 0.2f},
-    {SkillType::Active, toInt(SummonKind::Carbuncle), 0.1f},
+    {SkillType::Passive, PassiveSkill::SwordAttack, 0.3f}, {SkillType::Passive, PassiveSkill::Coins, 0.3f},
+    {SkillType::Passive, PassiveSkill::Durability, 0.1f},  {SkillType::Passive, PassiveSkill::Critical, 0.1f},
+    {SkillType::Passive, PassiveSkill::Coffin, 0.15f},     {SkillType::Passive, PassiveSkill::MaxMP, 0.2f},
+    {SkillType::Passive, PassiveSkill::ExtraSword, 1},     {SkillType::Active, toInt(SummonKind::Phoenix), 0.3f},
+    {SkillType::Active, toInt(SummonKind::Golem), 0.2f},   {SkillType::Active, toInt(SummonKind::Carbuncle), 0.1f},
     {SkillType::Active, toInt(SummonKind::Unicorn), 0.1f},
 };
 
@@ -79,7 +74,8 @@ void openPage(Hands& hands, const std::string& button) {
 }
 
 void backToStage(Hands& hands) {
-    hands.waitFor("the menus to close", [&] { return hands.canAim(); }, [&] { hands.dismissPopUp(); });
+    hands.waitFor(
+        "the menus to close", [&] { return hands.canAim(); }, [&] { hands.dismissPopUp(); });
 }
 
 void buyOnPage(Hands& hands, SkillType type) {
@@ -125,7 +121,8 @@ void claimOnPage(Hands& hands, bool (*isWaiting)()) {
             if (button->getImageName() == CLAIM && button->isTouchable()) return hands.pressInList(*button);
         }
     };
-    hands.waitFor("the rewards to be paid", [&] { return !isWaiting(); }, claimOne);
+    hands.waitFor(
+        "the rewards to be paid", [&] { return !isWaiting(); }, claimOne);
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ template <class... Args>
 void* entryPoint(std::size_t slot) {
     return [slot]<std::size_t... Slot>(std::index_sequence<Slot...>) {
         return std::array{reinterpret_cast<void*>(&enter<Slot, Args...>)...}[slot];
-    }(std::make_index_sequence<SLOT_COUNT>{});
+    }
+    (std::make_index_sequence<SLOT_COUNT>{});
 }
 
 void* entryPointFor(std::string_view signature, std::size_t slot) {
