@@ -47,7 +47,7 @@ TEST_F(Rounds, ContinuePushesTheBoardBackThreeRows) {
 }
 
 TEST_F(Rounds, BattleSavedAtItsGameOverComesBackToItAndCanBeContinued) {
-    ASSERT_TRUE(begin(0, {.monsters = monsterAt(1, 0), .swords = 3, .partners = 2}));
+    ASSERT_TRUE(begin(0, {.monsters = monsterAt(1, 6), .swords = 3, .partners = 2}));
     ASSERT_TRUE(playRound(game, UP));
     ASSERT_TRUE(enterStageScene(game));
     ASSERT_TRUE(board().isGameOver());
