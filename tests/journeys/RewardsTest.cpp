@@ -159,6 +159,18 @@ TEST_F(Rewards, TheAllKillBonusIsPaidOnceDoubledOrNot) {
     EXPECT_EQ(count<AllKillPopDialog>(), 0u);
 }
 
+TEST_F(Rewards, TheAllKillBonusOnOfferIsKeptWhenThePlayerLeavesTheDialogOpen) {
+    const TrillionNumber shown = manager().getCoin() + manager().getAllKillBonusCoin();
+    offerAllKillVideo();
+    game->seconds(1);
+    EXPECT_EQ(manager().getCoin(), shown);
+    press("UI/btn_pause_off.png");
+    tapTwice("UI/btn_titleback_off.png");
+    ASSERT_TRUE(waitForScene(*game, "TitleScene"));
+    relaunch();
+    EXPECT_EQ(manager().getCoin(), shown);
+}
+
 TEST_F(Rewards, AContinuesVideoUsesOneContinueAndPlayGoesOn) {
     loseTheBattle();
     const auto left = manager().getGameContinueAvailableCounts() - 1;

@@ -122,7 +122,7 @@ void UIManager::roundClearRewardSuccess() {
         allKillDialog_->watchAdsSuccessCallback();
     } else {
         // Paying is the dialog's job, but the player has watched the video even if the dialog went with its scene.
-        AllKillPopDialog::payDoubled(GameManager::getInstance().getAllKillBonusCoin());
+        AllKillPopDialog::payVideoHalf(GameManager::getInstance().getAllKillBonusCoin());
     }
 }
 

@@ -39,6 +39,8 @@ void AllKillPopDialog::setup(AllKillKind kind, std::function<void()> onClosed) {
             break;
         case AllKillKind::CoinsWithVideo:
             addBonusLine(height() / 2 + 20);
+            // The dialog says the coins are had, so they are, whichever way it goes; the video pays as much again.
+            pay(bonus_);
             offerVideo();
             break;
     }
@@ -79,18 +81,17 @@ bool AllKillPopDialog::settle() {
 void AllKillPopDialog::watchAdsSuccessCallback() {
     if (!settle()) return;
     playSfx(COIN_SOUND);
-    payDoubled(bonus_);
+    payVideoHalf(bonus_);
     runAction(sequence(delay(0.1f), fadeAway(), removeSelf()));
 }
 
-void AllKillPopDialog::payDoubled(const TrillionNumber& bonus) {
-    pay(bonus + bonus);
+void AllKillPopDialog::payVideoHalf(const TrillionNumber& bonus) {
+    pay(bonus);
 }
 
 void AllKillPopDialog::closeDialog() {
     if (!settle()) return;
     playSfx(SOUND_SFX_UI_CLOSE);
-    pay(bonus_);
     runAction(sequence(sound(COIN_SOUND), fadeAway(), removeSelf()));
 }
 

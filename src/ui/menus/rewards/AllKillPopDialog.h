@@ -11,7 +11,8 @@
 namespace quorravel {
 
 /// Shows and pays the reward for a round that left no monster. Coins and MP come and go by themselves; the offer to
-/// double the coins for a video waits for the player. Either way it pays once, and calls back once it has faded.
+/// double the coins for a video waits for the player, who has the plain bonus from the start. It calls back once it
+/// has faded.
 class AllKillPopDialog : public Sprite {
 public:
     void setup(AllKillKind kind, std::function<void()> onClosed);
@@ -22,7 +23,8 @@ public:
     /// Declines the video.
     void closeDialog();
 
-    static void payDoubled(const TrillionNumber& bonus);
+    /// What the video adds to the bonus that was paid when the offer opened.
+    static void payVideoHalf(const TrillionNumber& bonus);
 
 private:
     void addBonusLine(float y);
