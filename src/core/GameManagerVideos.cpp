@@ -64,6 +64,8 @@ void GameManager::getVideoReward() {
 }
 
 void GameManager::resetVideoRequest(bool noContinueEvent) {
+    // The reward has been spent on these requests; a later ad must earn its own, even if it never says it started.
+    adRewarded_ = false;
     for (std::size_t i = 0; i < videoRequests_.size(); ++i) {
         const auto purpose = static_cast<VideoType>(i);
         const VideoRequest request = std::exchange(videoRequests_[i], {});

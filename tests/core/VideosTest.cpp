@@ -74,6 +74,26 @@ TEST_F(Videos, AnAdThatIsClosedFailsOrNeverComesPaysNothingThenOrLater) {
     EXPECT_EQ(events(), (Events{"movAllKill", "movAllKill"}));
 }
 
+TEST_F(Videos, ACloseWithoutAStartPaysOnlyWhenItsOwnRewardCame) {
+    watch(VideoType::SpeedUp);
+    // A network that shows its ad without a word and then reports only how it ended.
+    for (const char* show :
+         {"showAdxVideo", "showFluctVideo", "showATVideo", "showAdmobInterstitial", "showATInterstitial"}) {
+        host->phone().setAnswer(show, {});
+    }
+    const auto endsWith = [&](std::vector<const char*> natives) {
+        game().watchVideo(VideoType::ShopDiamonds);
+        for (const char* native : natives) host->phone().raise(native);
+        host->seconds(1);
+    };
+    endsWith({"onAdsVideoClosed"});
+    endsWith({"onAdsInterstitialClosed"});
+    EXPECT_EQ(game().getDiamond(), 0);
+    endsWith({"onAdsVideoReward", "onAdsVideoClosed"});
+    EXPECT_EQ(game().getDiamond(), 3);
+    EXPECT_EQ(events(), (Events{"movSpeedUp", "movShopDiamond"}));
+}
+
 using Social = Videos;
 
 TEST_F(Social, ARankFromTheJavaSideReachesItsMode) {
