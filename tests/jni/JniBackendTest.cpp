@@ -186,32 +186,39 @@ TEST(JniBackend, FailuresOnTheJavaSideGiveTheDefaultsAndLeaveNothingBehind) {
     });
 }
 
+/// What `raiseEverything` makes every native say, in order.
+const std::string EVERYTHING =
+    "sword 🗡=;permission 3 1;state 15;progress 1099511627776 -2 3 0.5;"
+    "i-ready;i-started;i-reward;i-closed;i-failed;v-ready;v-started;v-reward;v-closed;v-failed;";
+
+/// Gives every native a handler that writes down what it hears, and checks that it hears it on the game loop.
+void hearEveryNative(std::string& heard) {
+    const auto hear = [&, loop = std::this_thread::get_id()](const std::string& event) {
+        EXPECT_EQ(std::this_thread::get_id(), loop);
+        heard += event + ";";
+    };
+    const auto adHandlers = [&](const std::string& kind) {
+        const auto on = [&](const char* event) { return std::bind_front(hear, kind + event); };
+        return AdEventHandlers{on("ready"), on("started"), on("reward"), on("closed"), on("failed")};
+    };
+    java().setCommonCallback([=](std::string key, std::string value) { hear(key + "=" + value); });
+    java().setPermissionCallback([=](int type, bool granted) { hear(format("permission %d %d", type, granted)); });
+    java().setDownloadCallback([=](int state) { hear(format("state %d", state)); },
+                               [=](auto... values) { hear(format("progress %d %d %d %.1f", values...)); });
+    java().setAdsInterstitialCallback(adHandlers("i-"));
+    java().setAdsVideoCallback(adHandlers("v-"));
+}
+
 TEST(JniBackend, EveryNativeReachesTheGameLoopInOrderFromAnyThread) {
     withJava([](Jvm& jvm, HeadlessGame& game) {
         std::string heard;
-        const auto hear = [&, loop = std::this_thread::get_id()](const std::string& event) {
-            EXPECT_EQ(std::this_thread::get_id(), loop);
-            heard += event + ";";
-        };
-        const auto adHandlers = [&](const std::string& kind) {
-            const auto on = [&](const char* event) { return std::bind_front(hear, kind + event); };
-            return AdEventHandlers{on("ready"), on("started"), on("reward"), on("closed"), on("failed")};
-        };
-        java().setCommonCallback([&](std::string key, std::string value) { hear(key + "=" + value); });
-        java().setPermissionCallback([&](int type, bool granted) { hear(format("permission %d %d", type, granted)); });
-        java().setDownloadCallback([&](int state) { hear(format("state %d", state)); },
-                                   [&](auto... values) { hear(format("progress %d %d %d %.1f", values...)); });
-        java().setAdsInterstitialCallback(adHandlers("i-"));
-        java().setAdsVideoCallback(adHandlers("v-"));
-
+        hearEveryNative(heard);
         for (const char* thread : {"this thread", "another thread"}) {
             heard.clear();
             jvm.ask("raiseEverything", thread);
             EXPECT_EQ(heard, "");
             game.frames();
-            EXPECT_EQ(heard,
-                      "sword 🗡=;permission 3 1;state 15;progress 1099511627776 -2 3 0.5;"
-                      "i-ready;i-started;i-reward;i-closed;i-failed;v-ready;v-started;v-reward;v-closed;v-failed;");
+            EXPECT_EQ(heard, EVERYTHING);
         }
 
         // Java may go on raising events after the game has let go of it.
@@ -220,6 +227,20 @@ TEST(JniBackend, EveryNativeReachesTheGameLoopInOrderFromAnyThread) {
         jvm.ask("raiseEverything", "another thread");
         game.frames();
         EXPECT_EQ(heard, "");
+    });
+}
+
+TEST(JniBackend, NativesThatJavaRefusesLeaveRoomForTheOthers) {
+    withJava([](Jvm& jvm, HeadlessGame& game) {
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_FALSE(plugins().java->registerNative({format("noSuchNative%d", i), "()V", [](auto&) {}}));
+            EXPECT_FALSE(plugins().java->registerNative({"onAdsVideoReady", "(I)V", [](auto&) {}}));
+        }
+        std::string heard;
+        hearEveryNative(heard);
+        jvm.ask("raiseEverything", "another thread");
+        game.frames();
+        EXPECT_EQ(heard, EVERYTHING);
     });
 }
 

@@ -75,12 +75,10 @@ void* entryPointFor(std::string_view signature, std::size_t slot) {
     return nullptr;
 }
 
-/// The slot that the method has or gets; `SLOT_COUNT` when all are taken.
-std::size_t fillSlot(const JavaNative& native) {
-    const std::lock_guard lock(slotMutex);
+/// The slot that the method has, or else the first free one; `SLOT_COUNT` when all are taken. The slots must be locked.
+std::size_t findSlot(const std::string& method) {
     std::size_t slot = 0;
-    while (slot < SLOT_COUNT && !slots[slot].method.empty() && slots[slot].method != native.method) ++slot;
-    if (slot < SLOT_COUNT) slots[slot] = native;
+    while (slot < SLOT_COUNT && !slots[slot].method.empty() && slots[slot].method != method) ++slot;
     return slot;
 }
 
@@ -154,13 +152,18 @@ JavaValue JniBackend::invoke(JNIEnv& env, const JavaCall& call) const {
 bool JniBackend::registerNative(JavaNative native) {
     JNIEnv* env = environment();
     if (!env || !class_) return false;
-    const std::size_t slot = fillSlot(native);
+    // Locked until the slot is filled, so that Java cannot reach the entry point before its handler is there. Only a
+    // method that Java has taken gets a slot: the slots are few, and a slot once named stays that method's.
+    const std::lock_guard lock(slotMutex);
+    const std::size_t slot = findSlot(native.method);
     void* entry = slot < SLOT_COUNT ? entryPointFor(native.signature, slot) : nullptr;
     if (!entry) return false;
 
     const JNINativeMethod method{native.method.data(), native.signature.data(), entry};
     const bool registered = env->RegisterNatives(class_, &method, 1) == JNI_OK;
-    return !threw(*env) && registered;
+    if (threw(*env) || !registered) return false;
+    slots[slot] = std::move(native);
+    return true;
 }
 
 }  // namespace quorravel
