@@ -55,6 +55,8 @@ public:
     /// Draws today's missions if they are due.
     void checkMission();
     void refreshDailyMission();
+    /// Changes whenever the missions are drawn, even when the same ones come again.
+    int getMissionDraw() const { return missionDraw_; }
     /// Brings back today's missions from the save, unless there are some.
     void getCurrentDailyMissionInformation();
 
@@ -113,6 +115,7 @@ private:
     std::array<DailyMission, DAILY_MISSION_COUNT> missions_;
     std::vector<int> todaysMissions_;
     bool missionRefreshDue_ = false;
+    int missionDraw_ = 0;
 };
 
 }  // namespace quorravel

@@ -27,6 +27,7 @@ void DailyManager::checkMission() {
 }
 
 void DailyManager::refreshDailyMission() {
+    ++missionDraw_;
     for (DailyMission& each : missions_) each.clearData();
     todaysMissions_ = {ALL_MISSIONS_ID};
     while (getMissionCount() <= DRAWN_MISSIONS) {

@@ -35,6 +35,14 @@ void DailyAndAchievementMenu::setup(Widget* opener) {
     background_->addAt<RankingButton>(1)->placeAt(Anchor::BottomLeft,
                                                   {list_->getBoundingBox().left(), background_->height() - 80});
     changeContent(toInt(game.isEndlessMode() ? Page::EndlessAchievements : Page::Daily));
+    scheduleUpdate();
+}
+
+void DailyAndAchievementMenu::update(float /*seconds*/) {
+    // Midnight draws new missions under the open menu, and each row has to show its new one whole.
+    if (!missionsShown_ || *missionsShown_ == DailyManager::getInstance().getMissionDraw()) return;
+    list_->removeAllChildren();
+    createContent();
 }
 
 void DailyAndAchievementMenu::addTabs(bool endless) {
@@ -69,6 +77,7 @@ void DailyAndAchievementMenu::createMissionList() {
     }
 
     const DailyManager& daily = DailyManager::getInstance();
+    missionsShown_ = daily.getMissionDraw();
     auto* plate = addSprite(list_, "UI/frame_daily_timer.png", Anchor::Top, {inner.width / 2, inner.height});
     addText(plate, daily.getCurrentDailyMissionStatus(), 22, Anchor::Left, {0, plate->height() / 2});
     addText(plate, daily.getRefreshTime(), 22, Anchor::Right, {plate->width() - 5, plate->height() / 2});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/GameConstant.h"
 #include "ui/menus/TabbedMenu.h"
 #include "ui/widgets/ButtonGroup.h"
@@ -13,9 +15,11 @@ enum class DailyAchievementPage { Daily, Achievements, EndlessAchievements };
 class DailyAndAchievementMenu : public TabbedMenu {
 public:
     void setup(Widget* opener);
+    void update(float seconds) override;
 
 private:
     void createContent() override;
+    void deleteContent() override { missionsShown_.reset(); }
     void deleteSelf() override { opener_.release(); }
 
     void addTabs(bool endless);
@@ -23,6 +27,8 @@ private:
     void createAchievementList(CurrentGameMode mode, int count);
 
     Opener opener_;
+    /// The draw of the missions on the daily page, while it shows.
+    std::optional<int> missionsShown_;
 };
 
 }  // namespace quorravel
