@@ -20,7 +20,8 @@
 namespace quorravel {
 namespace {
 
-/// Fills in what a saved obstacle lacks. False when no stage has a picture for it.
+/// Fills in what a saved obstacle lacks. False when the stage whose pictures it takes has none for it: in endless mode
+/// that is any stage with this kind of obstacle, otherwise the stage being played.
 bool complete(StageObjectData& object, bool endless) {
     const auto& tables = BoardObjectManager::getInstance();
     const std::optional<int> stage =
@@ -28,6 +29,7 @@ bool complete(StageObjectData& object, bool endless) {
     if (!stage) return false;
     object.stage = *stage;
     object.variantCount = tables.getStageObjectCount(*stage, object.objectType);
+    if (object.variantCount <= 0) return false;
     const bool keepsBoomType =
         !endless && object.objectType == StageObjectType::Bomb && object.boomType != BoomType::None;
     if (!keepsBoomType) object.boomType = tables.getBoomType(*stage, object.objectType);
@@ -39,6 +41,8 @@ bool complete(StageObjectData& object, bool endless) {
 void BoardManager::saveBoard() {
     std::string monsters, boxes, objects;
     for (const Monster* monster : monsters_) {
+        // It stays on the list until the next move, and has been paid for: it must not come back with the save.
+        if (monster->isDead()) continue;
         monsters += monsterRecord(monster->getMonsterData(), monster->getMaxHP().toString());
     }
     for (const BoardBuff* box : boxes_) {
@@ -72,7 +76,9 @@ void BoardManager::loadBoard() {
     for (const MonsterData& monster : readMonsters(monsters)) slideIn(*placeMonster(monster));
     for (const BuffData& box : readBoxes(boxes)) slideIn(*placeBox(box));
     for (StageObjectData& object : readStageObjects(objects)) {
-        if (complete(object, isEndless())) slideIn(*placeStageObject(object));
+        // Like a malformed record, it ends the list.
+        if (!complete(object, isEndless())) break;
+        slideIn(*placeStageObject(object));
     }
     game.battleLoaded();
     sortMonsterVector();

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "save/DataManager.h"
 #include "save/SaveText.h"
+#include "stage/BoardRecords.h"
 
 namespace quorravel {
 namespace {
@@ -37,6 +38,21 @@ void removeAll(std::deque<Sprite*>& column) {
 
 float topOf(const std::deque<Sprite*>& column, float whenEmpty) {
     return column.empty() ? whenEmpty : column.back()->getPositionY() + column.back()->height();
+}
+
+/// Whether the scrolling could have put the pieces there, pieces all being of one height. The column starts at 0 and
+/// goes down a cell a round, and the lowest piece leaves at the first move after the one above it has gone below 0: so
+/// the lowest piece is never higher than 0, nor lower than a piece and a cell below it. A point more either way allows
+/// for the whole points in which the positions are saved.
+bool isReachable(const std::vector<std::vector<int>>& slots, float pieceHeight) {
+    constexpr float ROUNDING = 1;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const float highest = static_cast<float>(i) * pieceHeight;
+        const float lowest = highest - pieceHeight - CELL;
+        const auto y = static_cast<float>(slots[i][1]);
+        if (y > highest + ROUNDING || y < lowest - ROUNDING) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -142,6 +158,7 @@ void MapManager::loadMap() {
     for (const std::string& slot : splitText(parts.front(), ",")) slots.push_back(splitInts(slot, "/"));
     const auto isWhole = [](const std::vector<int>& slot) { return slot.size() == 2; };
     if (slots.size() != BACKGROUND_COUNT || !std::ranges::all_of(slots, isWhole)) return;
+    if (!isReachable(slots, backgrounds_.front()->height())) return;
 
     joined_ = leadingInt(parts.back()).value_or(0) != 0;
     removeAll(backgrounds_);

@@ -29,7 +29,7 @@ public:
 
     /// Returns whether the store gives back what was saved.
     bool saveMap() const;
-    /// Keeps the present ground when the saved one is unusable.
+    /// Keeps the present ground when the saved one is unusable, or out of the reach of the scrolling.
     void loadMap();
 
 private:

@@ -116,7 +116,7 @@ TEST_F(Rounds, EndlessModeWaitsAtTwentyNineUntilItsBossIsDead) {
 TEST_F(Rounds, RestoredMapKeepsItsSaveAndPatchesAnUnknownPiece) {
     ASSERT_TRUE(startStage(game, 0));
     auto& store = DataManager::getInstance();
-    const std::string saved = "9/-90,1/100,2/200,2/300,2/400,2/500,2/600|1";
+    const std::string saved = "9/-90,1/180,2/450,2/720,2/990,2/1260,2/1530|1";
     store.saveData(SAVE_GAME_MAP_SETTING_KEY, saved);
     board().getMap()->loadMap();
     EXPECT_EQ(store.loadData(SAVE_GAME_MAP_SETTING_KEY, ""), saved);
