@@ -1,4 +1,5 @@
 #include "BattleTest.h"
+#include "core/SaveKeys.h"
 #include "scenes/BossCutIn.h"
 #include "stage/MapManager.h"
 
@@ -111,6 +112,32 @@ TEST_F(Rounds, EndlessModeWaitsAtTwentyNineUntilItsBossIsDead) {
     EXPECT_EQ(manager().getRound(), 30);
     EXPECT_TRUE(board().getBosses().empty());
     EXPECT_TRUE(isReadyToAim(game));
+}
+
+TEST_F(Rounds, BattleIsSavedAfterEveryFourthRoundOfTheCounter) {
+    ASSERT_TRUE(begin(0, {.monsters = bystander(), .round = 13}));
+    const auto& store = DataManager::getInstance();
+    const auto savedRound = [&] { return store.loadData(SaveKey::ROUND, -1); };
+    const auto savedMonsters = [&] {
+        return store.loadData(modeKey(CurrentGameMode::Normal, SAVE_GAME_BOARD_MONSTER_KEY), "");
+    };
+    for (int i = 0; i < 6; ++i) {
+        const int roundBefore = savedRound();
+        const std::string monstersBefore = savedMonsters();
+        // A diamond would save the game as well.
+        for (BoardBuff* box : board().getBoxes()) box->setCollisionEnable(false);
+        ASSERT_TRUE(playRound(game, UP));
+        const auto round = manager().getRound();
+        SCOPED_TRACE(round);
+        if (round % 4 == 0) {
+            EXPECT_EQ(savedRound(), round);
+            EXPECT_NE(savedMonsters(), monstersBefore);
+        } else {
+            EXPECT_EQ(savedRound(), roundBefore);
+            EXPECT_EQ(savedMonsters(), monstersBefore);
+        }
+    }
+    EXPECT_EQ(manager().getRound(), 7);
 }
 
 TEST_F(Rounds, RestoredMapKeepsItsSaveAndPatchesAnUnknownPiece) {
