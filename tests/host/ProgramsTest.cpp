@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/storage/KeyValueStore.h"
 #include "host/HostOptions.h"
 #include "support/Sandbox.h"
@@ -92,6 +94,61 @@ TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolder) {
             .errors,
         HasSubstr("Another copy"));
     EXPECT_TRUE(std::filesystem::exists(sandbox.path("moved/share/quorravel/artworks/Plist/Common/UI.plist")));
+}
+
+TEST_F(Programs, AnInstalledGameHasAMenuEntryThatStartsIt) {
+    // The space asks the entry to quote the program's path.
+    ASSERT_EQ(run("cmake --install " QUORRAVEL_BIN_DIR "/.. --prefix 'installed game'").exitCode, 0);
+    const std::string share = sandbox.path("installed game/share/");
+    const std::string entry = share + "applications/com.lindqvale.quorravel.desktop";
+    // Without desktop-file-utils the shell cannot find the program, and says so.
+    const Result validation = run("desktop-file-validate '" + entry + "'");
+    EXPECT_EQ(validation.exitCode, 0) << validation.output << validation.errors;
+    EXPECT_EQ(validation.output, "");
+
+    const std::string text = readFile(entry).value_or("");
+    EXPECT_THAT(text, HasSubstr("\nIcon=quorravel\n"));
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        const std::string icon = share + format("icons/hicolor/%dx%d/apps/quorravel.png", side, side);
+        const auto picture = Image::decode(readFile(icon).value_or(""));
+        ASSERT_TRUE(picture) << icon;
+        EXPECT_EQ(picture->width, side);
+        EXPECT_EQ(picture->height, side);
+    }
+
+    // The prefix's bin is on no PATH, and the entry's quoting is the shell's for a path like this one.
+    std::smatch exec;
+    ASSERT_TRUE(std::regex_search(text, exec, std::regex("\nExec=(.*)\n")));
+    EXPECT_THAT(exec[1].str(), HasSubstr(sandbox.path("installed game/bin/quorravel")));
+    const Result started = run("cd / && " + exec[1].str() + " --version");
+    EXPECT_EQ(started.exitCode, 0) << started.errors;
+    EXPECT_EQ(started.output, "Quorravel " QUORRAVEL_VERSION "\n");
+
+    // A staged installation names the program where it will be, not where it is staged.
+    ASSERT_EQ(run("DESTDIR=$PWD/staged cmake --install " QUORRAVEL_BIN_DIR "/.. --prefix /opt/q").exitCode, 0);
+    EXPECT_THAT(readFile(sandbox.path("staged/opt/q/share/applications/com.lindqvale.quorravel.desktop")).value_or(""),
+                HasSubstr("\nExec=\"/opt/q/bin/quorravel\"\n"));
+}
+
+TEST_F(Programs, TheWindowWearsTheIconAndPlaysOnWithoutIt) {
+    // The same assets as links, less the icon.
+    ASSERT_EQ(run("mkdir bare && ln -s " QUORRAVEL_ASSET_DIR "/* bare/ && rm bare/artworks && mkdir bare/artworks && "
+                  "ln -s " QUORRAVEL_ASSET_DIR "/artworks/* bare/artworks/ && rm bare/artworks/Icon")
+                  .exitCode,
+              0);
+    const struct {
+        std::string assets, save;
+        long complaints;
+    } cases[] = {{QUORRAVEL_ASSET_DIR, "built", 0}, {"bare", "bare-save", 1}};
+    for (const auto& [assets, save, complaints] : cases) {
+        const Result result = run(NO_DEVICES + GAME + " --assets " + assets + " --save-dir " + save + " & until [ -e " +
+                                  save + "/save.db ] || ! kill -0 $!; do sleep 0.1; done; kill $!; wait $!");
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        std::istringstream lines(result.errors);
+        long mentions = 0;
+        for (std::string line; std::getline(lines, line);) mentions += line.find("icon") != line.npos;
+        EXPECT_EQ(mentions, complaints) << result.errors;
+    }
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineWithOneLineOfJson) {

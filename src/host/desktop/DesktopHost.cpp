@@ -1,11 +1,13 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/KeyValueStore.h"
@@ -41,11 +43,20 @@ Size sizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
     return {width, height};
 }
 
+/// The window manager shows it in the title bar and the task switcher. The game plays as well without it.
+void setIcon(SDL_Window* window, const std::string& assetDirectory) {
+    const std::string file = assetDirectory + "/artworks/Icon/quorravel_128.png";
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!icon) return logWarning("window", "The window has no icon: " + std::string(IMG_GetError()));
+    SDL_SetWindowIcon(window, icon.get());
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(EngineOptions options, Application& application)
     : application_(application),
       window_(GlWindow::Display::Desktop, options.frameSize, application.surfaceAttributes()) {
+    setIcon(window_.handle(), options.assetDirectory);
     options.sound = EngineOptions::Sound::Device;
     options.prefetchPictures = true;
     options.makeRenderer = [] { return std::make_unique<Renderer>(); };

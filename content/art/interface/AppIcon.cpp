@@ -1,0 +1,48 @@
+// The game's icon, for the window and the desktop's menus: the logo's shield, crown and swords round its first letter.
+#include "creatures/Weapons.h"
+#include "interface/Kit.h"
+
+namespace quorravel::art {
+namespace {
+
+using namespace kit;
+
+// The sizes that desktops look for; the install rules name the same.
+constexpr int sides[] = {16, 32, 48, 64, 128, 256};
+
+// Small icons keep only what still reads: below 48 pixels the swords go, and below 32 the crown, so that the shield
+// can fill the picture.
+bool crowned(int side) {
+    return side >= 32;
+}
+
+// Drawn about 100 across round the origin. Outlines keep a width in pixels, so that the small ones stay crisp.
+void appIcon(Canvas& c, int side, double pixel) {
+    const double ink = (1 + side / 64.0) * pixel;
+    if (side >= 48) {
+        c.mirrored(0, [&] { c.at(0, 2, 1.2, 45, [&] { c.stretched(0.72, 1, {}, [&] { drawSword(c, 2); }); }); });
+    }
+    const Shape shield = path("M0-30Q20-18 34-21Q37 20 0 40Q-37 20-34-21Q-20-18 0-30Z");
+    c.paint(shield, pal::blue, {.outline = ink});
+    if (crowned(side)) place(c, icon::crown, 0, -33, 34);
+
+    const Shape letter = lettering("Q", 56, Language::ZH);
+    const Bounds bounds = letter.bounds();
+    const Shape q = letter.moved(-bounds.centre().x, 6 - bounds.centre().y);
+    const Brush gold = linear({0, -20}, {0, 36}, {pal::cream, pal::yellow, pal::gold, pal::orange});
+    c.stroke(q, pal::ink, 2 * ink + 2 * pixel);
+    c.stroke(q, pal::brown.darker(), 2 * pixel);
+    c.fill(q, gold);
+}
+
+const Chapter appIcons([](Catalogue& art) {
+    for (const int side : sides) {
+        art.add(Sheet::File, named("Icon/quorravel_%d.png", side), side, side, [=](Canvas& c) {
+            const double scale = side / (crowned(side) ? 100.0 : 86.0), middle = crowned(side) ? -4 : 5;
+            c.at(side / 2.0, side / 2.0 - middle * scale, scale, [&] { appIcon(c, side, 1 / scale); });
+        });
+    }
+});
+
+}  // namespace
+}  // namespace quorravel::art
