@@ -25,12 +25,6 @@ constexpr int DAY = 24 * 60 * 60;
 
 class Menus : public MenuJourney {
 protected:
-    static DailyManager& daily() { return DailyManager::getInstance(); }
-    /// Everything that a reward can add to.
-    static std::string wealth() {
-        return format("%s coins, %d diamonds, %d swords", manager().getCoin().toString(), manager().getDiamond(),
-                      swords());
-    }
     void waitForTomorrowsBonus() {
         calendar().advance(DAY);
         ASSERT_TRUE(game->runUntil([&] { return count<DailyBonusMenu>() == 1; }));
@@ -147,14 +141,7 @@ TEST_F(Menus, AMissionThatIsFinishedWhileItShowsPaysOnce) {
     open(MISSIONS);
     ASSERT_EQ(count<DailyMissionSlot>(), 4u);
     EXPECT_FALSE(shows(CLAIM));
-    for (const auto report : {&DailyManager::clearDailyMissionGetItemBox, &DailyManager::clearDailyMissionHelpPartner,
-                              &DailyManager::clearDailyMissionMonster, &DailyManager::clearDailyMissionBigMonster,
-                              &DailyManager::clearDailyMissionActiveSkill, &DailyManager::clearDailyMissionWatchVideo,
-                              &DailyManager::clearDailyMissionRebonus, &DailyManager::clearDailyMissionSword}) {
-        (daily().*report)(1'000'000);
-    }
-    daily().clearDailyMissionGetMoney(1'000'000'000);
-    game->seconds(6);
+    finishEveryMission();
 
     const std::string before = wealth();
     const Ref<Node> button = game->findImage(CLAIM);

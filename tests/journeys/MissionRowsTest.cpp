@@ -13,8 +13,6 @@ constexpr const char* CLAIM = "UI/btn_get_achieve_off.png";
 
 class MissionRows : public MenuJourney {
 protected:
-    static DailyManager& daily() { return DailyManager::getInstance(); }
-
     /// What a row shows: its picture, its texts and its button's picture.
     struct Shown {
         std::string picture;
@@ -46,11 +44,6 @@ protected:
         }
         return nullptr;
     }
-    /// Everything that a reward can add to.
-    static std::string wealth() {
-        return format("%s coins, %d diamonds, %d swords", manager().getCoin().toString(), manager().getDiamond(),
-                      swords());
-    }
     static std::string withoutMarkup(const std::string& text) { return create<SmartText>(text, "", 18)->getString(); }
     /// What the row of this index ought to show of today's mission.
     static Shown mission(int index) {
@@ -66,18 +59,6 @@ protected:
         const auto rows = game->findAll<DailyMissionSlot>();
         ASSERT_EQ(rows.size(), 4u);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(shownBy(rows[i]), mission(i)) << "row " << i;
-    }
-
-    void finishEveryMission() {
-        for (const auto report :
-             {&DailyManager::clearDailyMissionGetItemBox, &DailyManager::clearDailyMissionHelpPartner,
-              &DailyManager::clearDailyMissionMonster, &DailyManager::clearDailyMissionBigMonster,
-              &DailyManager::clearDailyMissionActiveSkill, &DailyManager::clearDailyMissionWatchVideo,
-              &DailyManager::clearDailyMissionRebonus, &DailyManager::clearDailyMissionSword}) {
-            (daily().*report)(1'000'000);
-        }
-        daily().clearDailyMissionGetMoney(1'000'000'000);
-        game->seconds(6);
     }
 };
 

@@ -46,6 +46,12 @@ protected:
     static GameManager& manager() { return GameManager::getInstance(); }
     static UIManager& ui() { return UIManager::getInstance(); }
     static int swords() { return WeaponManager::getInstance().getWeaponNumber(); }
+    static DailyManager& daily() { return DailyManager::getInstance(); }
+    /// Everything that a reward can add to.
+    static std::string wealth() {
+        return format("%s coins, %d diamonds, %d swords", manager().getCoin().toString(), manager().getDiamond(),
+                      swords());
+    }
     static void setCoins(const TrillionNumber& coins) {
         manager().useCoin(manager().getCoin());
         manager().addCoin(coins, false);
@@ -75,6 +81,18 @@ protected:
     void open(const std::string& button, const std::string& tab = {}) {
         press(button);
         if (!tab.empty()) press(tab);
+    }
+    /// Does far more than each of today's missions asks.
+    void finishEveryMission() {
+        for (const auto report :
+             {&DailyManager::clearDailyMissionGetItemBox, &DailyManager::clearDailyMissionHelpPartner,
+              &DailyManager::clearDailyMissionMonster, &DailyManager::clearDailyMissionBigMonster,
+              &DailyManager::clearDailyMissionActiveSkill, &DailyManager::clearDailyMissionWatchVideo,
+              &DailyManager::clearDailyMissionRebonus, &DailyManager::clearDailyMissionSword}) {
+            (daily().*report)(1'000'000);
+        }
+        daily().clearDailyMissionGetMoney(1'000'000'000);
+        game->seconds(6);
     }
     void scrollToEnd() {
         game->find<ScrollView>()->jumpToPercentVertical(100);
