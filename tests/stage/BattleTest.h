@@ -47,11 +47,11 @@ protected:
 
     /// Back at the title, then into the stage of the saved battle. Pop-ups and the round that the battle may still owe
     /// are left to the test.
-    bool relaunch() {
+    bool relaunch(CurrentGameMode mode = CurrentGameMode::Normal) {
         session_.reset();
         session_.emplace(sandbox.options());
         if (!launchPastTutorial(game)) return false;
-        manager().initGameMode(CurrentGameMode::Normal);
+        manager().initGameMode(mode);
         director().getRunningScene()->runAction(manager().getSceneTransition());
         return waitForScene(game, "GameScene");
     }

@@ -158,6 +158,25 @@ TEST_F(ResumedBattle, AllKillOnOfferWhenSavedIsNotOfferedAgainAndTheBoardMovesOn
     EXPECT_EQ(manager().getRound(), round - 1);
 }
 
+TEST_F(ResumedBattle, AllKillOnOfferWhenSavedIsNotOfferedAgainInEndlessMode) {
+    ASSERT_TRUE(startEndless(game));
+    DailyManager::getInstance().cancelSchedule();
+    ASSERT_TRUE(layOut(game, {.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
+    ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
+    ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
+    const auto round = manager().getRound();
+    const TrillionNumber coins = manager().getCoin();
+    game.background();
+
+    ASSERT_TRUE(relaunch(CurrentGameMode::Endless) && settleCounting());
+    EXPECT_EQ(manager().getRound(), round);
+    EXPECT_EQ(board().getStageObjects().at(0)->getCell(), (BoardCell{6, 0}));
+    ASSERT_TRUE(throwPastEveryone());
+    EXPECT_EQ(allKillOffers, 0);
+    EXPECT_EQ(manager().getCoin(), coins);
+    EXPECT_EQ(manager().getRound(), round + 1);
+}
+
 TEST_F(ResumedBattle, AllKillIsOfferedOnceThroughThePauseAndTheTitleThreeTimesOver) {
     ASSERT_TRUE(begin({.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
     ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
