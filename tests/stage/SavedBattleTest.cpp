@@ -21,6 +21,8 @@ TEST_F(SavedBattle, RecordsKeepTheirFormat) {
     EXPECT_EQ(monsterRecord({positionAt({7, 2}, BoardObjectSizeType::Middle), 51, 2}, "1234"), "2,7|8,2|3,51,2,1234;");
     EXPECT_EQ(boxRecord({5, 6}, BuffType::Coins), "1,5,6,4;");
     EXPECT_EQ(stageObjectRecord({3, 0}, StageObjectType::Block, BoomType::None), "3,0,2,-1;");
+    EXPECT_EQ(roundRecord({GameStatus::WeaponsInFlight, true}), "1,1");
+    EXPECT_EQ(readRound("2,0"), (SavedRound{GameStatus::BoardMoving, false}));
 }
 
 TEST_F(SavedBattle, LastBossesAreToldApartByTheirColumns) {
@@ -51,6 +53,10 @@ TEST_F(SavedBattle, OlderAndNewerRecordsAreStillRead) {
     EXPECT_EQ(readBoxes("1,4,4,9;").at(0).buffType, BuffType::Sword);
     EXPECT_EQ(readStageObjects("7,3,5;").at(0).boomType, BoomType::None);
     EXPECT_EQ(readStageObjects("7,3,5,2,77;").at(0).boomType, BoomType::Round);
+    // Older saves have no round: theirs waits for a throw. So does one that cannot be read.
+    for (const std::string unread : {"", "1", "3,0", "-1,0", "1,2", "x,1", "1,1,1"}) {
+        EXPECT_EQ(readRound(unread), SavedRound{}) << unread;
+    }
 }
 
 /// A battle played through real touches and saved at some moment of its round; then the game is killed, and a new one
