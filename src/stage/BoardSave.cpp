@@ -97,6 +97,7 @@ void BoardManager::loadBoard() {
     }
     List<Monster> fallenBosses;
     for (const MonsterData& data : fallen) {
+        // Only a boss can have fallen and not been counted.
         if (data.position.sizeType != BoardObjectSizeType::Big) break;
         Monster* boss = placeMonster(data);
         slideIn(*boss);
@@ -128,9 +129,7 @@ void BoardManager::finishRound(GameStatus state, const List<Monster>& fallen) {
         // As though every sword had come back.
         case GameStatus::WeaponsInFlight: return scene_->finishThrow();
         case GameStatus::BoardMoving: return boardObjectMove();
-        case GameStatus::WaitingForThrow:
-            setRoundState(state);
-            return InputManager::getInstance().release(InputLockingType::BoardMoving);
+        case GameStatus::WaitingForThrow: return InputManager::getInstance().release(InputLockingType::BoardMoving);
     }
 }
 
