@@ -116,6 +116,7 @@ void BoardManager::monsterPostCollision(BoardWeapon& weapon, Monster& monster) {
 }
 
 void BoardManager::monsterKilled(Monster& monster) {
+    monsterKilled_ = true;
     monster.setCollisionEnable(false);
     GameManager::getInstance().addMonsterKilled();
     if (monster.getObjectSizeType() != BoardObjectSizeType::Small) {

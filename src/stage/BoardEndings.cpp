@@ -99,6 +99,7 @@ void BoardManager::resetBoard() {
     deleteAll(monsters_);
     forgetBoss();
     gameOver_ = false;
+    monsterKilled_ = false;
     heroGetWeapon(Game::SCREEN_CENTER.x);
     spawnBoardObject();
 }

@@ -19,6 +19,7 @@ class Hero;
 class MapManager;
 class Monster;
 class StageObject;
+struct SavedRound;
 
 /// One stage's board: the hero with the swords and partners, everything that moves down the rows, and the walls round
 /// them. It plays the throw, decides what each contact does and runs the round that follows.
@@ -130,6 +131,8 @@ public:
 
     // The saved battle (BoardSave.cpp).
 
+    /// A battle saved in the middle of a round is saved with what the round still had to do, and loaded as that round
+    /// would have ended.
     void saveBoard();
     void loadBoard();
     void loadPartner();
@@ -191,6 +194,11 @@ private:
     void summonPhoenix();
     void endPhoenix();
 
+    /// Takes up a round that the save caught under way, once the battle shows. `fallen` are bosses that the phoenix had
+    /// struck dead and not yet counted.
+    void resumeRound(const SavedRound& round, const List<Monster>& fallen);
+    void finishRound(GameStatus state, const List<Monster>& fallen);
+
     /// The move, as the callback of a pop-up that it has to wait for.
     std::function<void()> moveLater();
     bool announceBoss();
@@ -238,6 +246,7 @@ private:
     float right_ = 0;
     float ceiling_ = 0;
     float restTimer_ = REST_SECONDS;
+    GameStatus roundState_ = GameStatus::BoardMoving;
 
     /// The first round has been laid out.
     bool ready_ = false;
@@ -251,6 +260,8 @@ private:
     /// From the boss's arrival above the board until the move that clears it away.
     bool bossSpawned_ = false;
     bool bossCutInShown_ = false;
+    /// Since the board last moved. A round earns its all-kill only by a kill.
+    bool monsterKilled_ = false;
 };
 
 }  // namespace quorravel

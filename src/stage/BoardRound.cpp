@@ -50,7 +50,7 @@ void BoardManager::boardObjectRound() {
     setRoundState(GameStatus::BoardMoving);
     InputManager::getInstance().lock(InputLockingType::BoardMoving);
     if (stageCleared_) return;
-    if (ready_ && isAllMonsterDead() && !inTutorial()) {
+    if (ready_ && monsterKilled_ && isAllMonsterDead() && !inTutorial()) {
         GameManager::getInstance().roundClearReward(moveLater());
     } else {
         boardObjectMove();
@@ -69,6 +69,7 @@ bool BoardManager::isAllMonsterDead() const {
 
 void BoardManager::boardObjectMove() {
     if (stageCleared_ || announceBoss()) return;
+    monsterKilled_ = false;
     if (inTutorial()) {
         takeTutorialTurn();
         updateEndLine();

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/ZOrder.h"
+#include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "progression/WeaponManager.h"
@@ -9,6 +10,7 @@
 #include "stage/BoardManager.h"
 #include "stage/BoardObjectManager.h"
 #include "stage/GameScene.h"
+#include "stage/InputManager.h"
 #include "stage/MapManager.h"
 #include "stage/SavedBattle.h"
 #include "stage/objects/BoardBuff.h"
@@ -39,11 +41,16 @@ bool complete(StageObjectData& object, bool endless) {
 }  // namespace
 
 void BoardManager::saveBoard() {
-    std::string monsters, boxes, objects;
+    std::string monsters, fallen, boxes, objects;
     for (const Monster* monster : monsters_) {
-        // It stays on the list until the next move, and has been paid for: it must not come back with the save.
-        if (monster->isDead()) continue;
-        monsters += monsterRecord(monster->getMonsterData(), monster->getMaxHP().toString());
+        const std::string record = monsterRecord(monster->getMonsterData(), monster->getMaxHP().toString());
+        // The dead stay listed until the next move. A monster was paid for as it died, and must not come back; a boss
+        // that the phoenix has struck is counted only as the phoenix leaves, and so is saved to be counted then.
+        if (!monster->isDead()) {
+            monsters += record;
+        } else if (std::ranges::find(bosses_, monster, &Ref<Monster>::get) != bosses_.end()) {
+            fallen += record;
+        }
     }
     for (const BoardBuff* box : boxes_) {
         if (!box->isBuffGot()) boxes += boxRecord(box->getCell(), box->getBuffType());
@@ -52,10 +59,15 @@ void BoardManager::saveBoard() {
         if (object->isDestoryed()) continue;
         objects += stageObjectRecord(object->getCell(), object->getObjectType(), object->getBoomType());
     }
+    // The rest of a round under way. A game over or a cleared stage has nothing left of it.
+    const SavedRound round{gameOver_ || stageCleared_ ? GameStatus::WaitingForThrow : roundState_, monsterKilled_};
+
     auto& store = DataManager::getInstance();
     store.saveData(modeKey(gameMode_, SAVE_GAME_BOARD_MONSTER_KEY), monsters);
     store.saveData(modeKey(gameMode_, SAVE_GAME_BOARD_BUFF_KEY), boxes);
     store.saveData(modeKey(gameMode_, SAVE_GAME_BOARD_STAGE_OBJECT_KEY), objects);
+    store.saveData(modeKey(gameMode_, SAVE_GAME_BOARD_FALLEN_BOSS_KEY), fallen);
+    store.saveData(modeKey(gameMode_, SAVE_GAME_BOARD_ROUND_STATE_KEY), roundRecord(round));
     if (!map_->saveMap()) logError("board", "The map could not be saved");
 }
 
@@ -71,7 +83,10 @@ void BoardManager::loadBoard() {
     const std::string monsters = saved(SAVE_GAME_BOARD_MONSTER_KEY);
     const std::string boxes = saved(SAVE_GAME_BOARD_BUFF_KEY);
     const std::string objects = saved(SAVE_GAME_BOARD_STAGE_OBJECT_KEY);
-    if (monsters.empty() && boxes.empty() && objects.empty()) return boardObjectRound();
+    const std::vector<MonsterData> fallen = readMonsters(saved(SAVE_GAME_BOARD_FALLEN_BOSS_KEY));
+    const SavedRound round = readRound(saved(SAVE_GAME_BOARD_ROUND_STATE_KEY));
+    const bool roundOver = round.state == GameStatus::WaitingForThrow && fallen.empty();
+    if (monsters.empty() && boxes.empty() && objects.empty() && roundOver) return boardObjectRound();
 
     for (const MonsterData& monster : readMonsters(monsters)) slideIn(*placeMonster(monster));
     for (const BuffData& box : readBoxes(boxes)) slideIn(*placeBox(box));
@@ -80,10 +95,42 @@ void BoardManager::loadBoard() {
         if (!complete(object, isEndless())) break;
         slideIn(*placeStageObject(object));
     }
+    List<Monster> fallenBosses;
+    for (const MonsterData& data : fallen) {
+        // Only a boss can have fallen and not been counted.
+        if (data.position.sizeType != BoardObjectSizeType::Big) break;
+        Monster* boss = placeMonster(data);
+        slideIn(*boss);
+        boss->hit(boss->getHP());
+        fallenBosses.emplace_back(boss);
+    }
     game.battleLoaded();
     sortMonsterVector();
     updateEndLine();
     resetWeapon();
+    resumeRound(round, fallenBosses);
+}
+
+void BoardManager::resumeRound(const SavedRound& round, const List<Monster>& fallen) {
+    monsterKilled_ = round.monsterKilled;
+    if (gameOver_ || (round.state == GameStatus::WaitingForThrow && fallen.empty())) return;
+    // Until the round is over it stands as it was saved, and so would a save made meanwhile.
+    setRoundState(round.state);
+    InputManager::getInstance().lock(round.state == GameStatus::WeaponsInFlight ? InputLockingType::WeaponsInFlight
+                                                                                : InputLockingType::BoardMoving);
+    runAction(call([this, state = round.state, fallen] { finishRound(state, fallen); }));
+}
+
+void BoardManager::finishRound(GameStatus state, const List<Monster>& fallen) {
+    // As the phoenix would have done on leaving.
+    for (Monster* boss : fallen) bossKilled(*boss);
+    if (stageCleared_) return;
+    switch (state) {
+        // As though every sword had come back.
+        case GameStatus::WeaponsInFlight: return scene_->finishThrow();
+        case GameStatus::BoardMoving: return boardObjectMove();
+        case GameStatus::WaitingForThrow: return InputManager::getInstance().release(InputLockingType::BoardMoving);
+    }
 }
 
 void BoardManager::loadPartner() {

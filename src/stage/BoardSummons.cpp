@@ -76,7 +76,9 @@ void BoardManager::summonPhoenix() {
     for (Monster* monster : monsters_) {
         if (monster->isInPlay()) {
             showPhoenixStrike(*scene_, *monster, damage, wait);
-            monster->runAction(sequence(delay(wait), call([monster, damage] { monster->hit(damage); })));
+            monster->runAction(sequence(delay(wait), call([board = Weak(this), monster, damage] {
+                                            if (!monster->hit(damage) && board) board->monsterKilled_ = true;
+                                        })));
         }
         wait += PHOENIX_STRIKE_SECONDS;
     }

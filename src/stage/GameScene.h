@@ -36,6 +36,9 @@ public:
     /// Abandons the aim in progress; false when there is none.
     bool cancelThrow();
 
+    /// Counts the throw's round and plays it: when every weapon is back, or when a battle saved during a throw is
+    /// loaded.
+    void finishThrow();
     void showGameOver();
     /// After a give-up.
     void resetGame();
@@ -59,7 +62,6 @@ private:
     void greetPlayer();
     void startThrow();
     void checkAllRest(float seconds);
-    void finishThrow();
     void offerBreakButton();
 
     // The aim (GameSceneAim.cpp).

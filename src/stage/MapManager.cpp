@@ -1,6 +1,7 @@
 #include "stage/MapManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -74,6 +75,7 @@ void MapManager::resetBoard() {
     stackBackground(Piece::Stage);
     while (backgrounds_.size() < BACKGROUND_COUNT) stackBackground(isEndless() ? nextPiece() : Piece::Stage);
     while (blocks_.size() < BLOCK_COUNT) stackBlock();
+    settledBottom_ = backgrounds_.front()->getPositionY();
 }
 
 void MapManager::moveDown(Size cell) {
@@ -85,6 +87,7 @@ void MapManager::moveDown(Size cell) {
     if (blocks_.size() > BLOCK_COUNT) removeLowest(blocks_);
     stackBlock();
 
+    settledBottom_ = backgrounds_.front()->getPositionY() - cell.height;
     const Action scroll = moveBy(SCROLL_SECONDS, {0, -cell.height});
     for (Sprite* background : backgrounds_) background->runAction(scroll);
     for (Sprite* block : blocks_) block->runAction(scroll);
@@ -139,9 +142,11 @@ void MapManager::shaderWorking(Sprite& sprite, float step) {
 }
 
 bool MapManager::saveMap() const {
+    const float stillToScroll = backgrounds_.front()->getPositionY() - settledBottom_;
     std::vector<std::string> slots;
     for (const Sprite* background : backgrounds_) {
-        slots.push_back(format("%d/%d", background->getTag(), static_cast<int>(background->getPositionY())));
+        const long y = std::lround(background->getPositionY() - stillToScroll);
+        slots.push_back(format("%d/%d", background->getTag(), y));
     }
     const std::string text = format("%s|%d", joinTexts(slots, ","), joined_);
     const std::string key = modeKey(gameMode_, SAVE_GAME_MAP_SETTING_KEY);
@@ -166,6 +171,7 @@ void MapManager::loadMap() {
         const bool known = slot[0] >= 0 && slot[0] <= toInt(Piece::Boss);
         addBackground(known ? static_cast<Piece>(slot[0]) : Piece::Stage, static_cast<float>(slot[1]));
     }
+    settledBottom_ = backgrounds_.front()->getPositionY();
 }
 
 }  // namespace quorravel

@@ -27,7 +27,8 @@ public:
     /// Whether the join piece has been laid.
     bool isMapJoined() const { return joined_; }
 
-    /// Returns whether the store gives back what was saved.
+    /// Saves the ground as it will lie once a scroll under way is over. Returns whether the store gives back what was
+    /// saved.
     bool saveMap() const;
     /// Keeps the present ground when the saved one is unusable, or out of the reach of the scrolling.
     void loadMap();
@@ -52,6 +53,8 @@ private:
     Sprite* endLine_ = nullptr;
     /// How far the lowest block has dissolved, from 0 to 1.
     float fadeTime_ = 0;
+    /// Where the lowest background is to stand when the scroll is over. One round's scroll ends long before the next.
+    float settledBottom_ = 0;
 };
 
 }  // namespace quorravel

@@ -94,6 +94,10 @@ std::string stageObjectRecord(BoardCell cell, StageObjectType type, BoomType boo
     return format("%d,%d,%d,%d;", cell.row, cell.column, type, boom);
 }
 
+std::string roundRecord(const SavedRound& round) {
+    return format("%d,%d", round.state, round.monsterKilled);
+}
+
 std::vector<MonsterData> readMonsters(std::string_view text) {
     return readList(text, readMonster);
 }
@@ -104,6 +108,15 @@ std::vector<BuffData> readBoxes(std::string_view text) {
 
 std::vector<StageObjectData> readStageObjects(std::string_view text) {
     return readList(text, readStageObject);
+}
+
+SavedRound readRound(std::string_view text) {
+    const Fields fields = splitText(text, ",");
+    if (fields.size() != 2) return {};
+    const auto state = numberIn(fields[0], toInt(GameStatus::WaitingForThrow), toInt(GameStatus::BoardMoving));
+    const auto killed = numberIn(fields[1], 0, 1);
+    if (!state || !killed) return {};
+    return {static_cast<GameStatus>(*state), *killed == 1};
 }
 
 }  // namespace quorravel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "progression/DailyManager.h"
 #include "progression/SkillManager.h"
 #include "stage/objects/BoardBuff.h"
@@ -14,7 +16,8 @@
 
 namespace quorravel {
 
-/// The whole game, for tests that play a battle through real touches and real physics.
+/// The whole game, for tests that play a battle through real touches and real physics. `relaunch` is the next start of
+/// the game after its process was killed, on the same save.
 class BattleTest : public testing::Test {
 protected:
     static constexpr Vec2 UP{0, 1};
@@ -42,10 +45,27 @@ protected:
                game.runUntil([&] { return skills.isSkillActivated(kind); });
     }
 
+    /// Back at the title, then into the stage of the saved battle. Pop-ups and the round that the battle may still owe
+    /// are left to the test.
+    bool relaunch(CurrentGameMode mode = CurrentGameMode::Normal) {
+        session_.reset();
+        session_.emplace(sandbox.options());
+        if (!launchPastTutorial(game)) return false;
+        manager().initGameMode(mode);
+        director().getRunningScene()->runAction(manager().getSceneTransition());
+        return waitForScene(game, "GameScene");
+    }
+
     void TearDown() override { EXPECT_EQ(sandbox.errors(), std::vector<std::string>{}); }
 
     Sandbox sandbox;
-    HeadlessGame game{sandbox.options()};
+
+private:
+    std::optional<HeadlessGame> session_{std::in_place, sandbox.options()};
+
+protected:
+    /// A relaunched game is made in the place of the one before, so this always names the game being played.
+    HeadlessGame& game = *session_;
 };
 
 }  // namespace quorravel

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "BattleTest.h"
+#include "scenes/BossCutIn.h"
 #include "stage/MapManager.h"
+#include "ui/menus/rewards/AllKillPopDialog.h"
 
 namespace quorravel {
 namespace {
@@ -20,6 +21,8 @@ TEST_F(SavedBattle, RecordsKeepTheirFormat) {
     EXPECT_EQ(monsterRecord({positionAt({7, 2}, BoardObjectSizeType::Middle), 51, 2}, "1234"), "2,7|8,2|3,51,2,1234;");
     EXPECT_EQ(boxRecord({5, 6}, BuffType::Coins), "1,5,6,4;");
     EXPECT_EQ(stageObjectRecord({3, 0}, StageObjectType::Block, BoomType::None), "3,0,2,-1;");
+    EXPECT_EQ(roundRecord({GameStatus::WeaponsInFlight, true}), "1,1");
+    EXPECT_EQ(readRound("2,0"), (SavedRound{GameStatus::BoardMoving, false}));
 }
 
 TEST_F(SavedBattle, LastBossesAreToldApartByTheirColumns) {
@@ -50,44 +53,62 @@ TEST_F(SavedBattle, OlderAndNewerRecordsAreStillRead) {
     EXPECT_EQ(readBoxes("1,4,4,9;").at(0).buffType, BuffType::Sword);
     EXPECT_EQ(readStageObjects("7,3,5;").at(0).boomType, BoomType::None);
     EXPECT_EQ(readStageObjects("7,3,5,2,77;").at(0).boomType, BoomType::Round);
+    // Older saves have no round: theirs waits for a throw. So does one that cannot be read.
+    for (const std::string unread : {"", "1", "3,0", "-1,0", "1,2", "x,1", "1,1,1"}) {
+        EXPECT_EQ(readRound(unread), SavedRound{}) << unread;
+    }
 }
 
-/// A battle played through real touches, on a save that outlives the game: `relaunch` is the next start of the game
-/// after its process was killed.
-class ResumedBattle : public testing::Test {
+/// A battle played through real touches and saved at some moment of its round; then the game is killed, and a new one
+/// starts on the same save.
+class ResumedBattle : public BattleTest {
 protected:
-    static constexpr Vec2 UP{0, 1};
-    static GameManager& manager() { return GameManager::getInstance(); }
-
-    bool begin(const BattleLayout& layout) {
-        game.emplace(sandbox.options());
-        if (!startStage(*game, 0)) return false;
-        DailyManager::getInstance().cancelSchedule();
-        return layOut(*game, layout);
-    }
+    bool begin(const BattleLayout& layout) { return BattleTest::begin(0, layout); }
 
     /// Leaves the monster one hit point and throws straight up at it, until it dies while the swords still fly.
     bool throwAndKill(Monster& monster) {
-        monster.hit(monster.getHP() - 1);
-        aimAndThrow(*game, UP);
+        weaken(monster);
+        aimAndThrow(game, UP);
         const auto flying = [](const BoardWeapon* sword) { return sword->isFlying(); };
-        return game->runUntil([&] { return monster.isDead(); }, 10) &&
-               std::ranges::any_of(board().getWeapons(), flying);
+        return game.runUntil([&] { return monster.isDead(); }, 10) && std::ranges::any_of(board().getWeapons(), flying);
     }
 
-    bool relaunch() {
-        game.reset();
-        game.emplace(sandbox.options());
-        if (!launchPastTutorial(*game)) return false;
-        manager().initGameMode(CurrentGameMode::Normal);
-        director().getRunningScene()->runAction(manager().getSceneTransition());
-        return waitForScene(*game, "GameScene") && settle(*game);
+    /// Lets the game come to rest, and counts the all-kill offers and boss cut-ins that open meanwhile.
+    bool settleCounting() {
+        bool offerOpen = false, cutInOpen = false;
+        for (int frame = 0; frame < 60 * 120; ++frame) {
+            if (frame % 6 == 0 && (isReadyToAim(game) || board().isStageCleared())) return true;
+            const bool offer = game.find<AllKillPopDialog>() != nullptr;
+            const bool cutIn = game.find<BossCutIn>() != nullptr;
+            allKillOffers += offer && !std::exchange(offerOpen, offer);
+            offerOpen = offer;
+            cutIns += cutIn && !std::exchange(cutInOpen, cutIn);
+            cutInOpen = cutIn;
+            if (frame % 6 == 0) dismissPopUp(game);
+            game.frames();
+        }
+        return false;
     }
 
-    void TearDown() override { EXPECT_EQ(sandbox.errors(), std::vector<std::string>{}); }
+    /// A throw that reaches nobody, and the round after it.
+    bool throwPastEveryone() {
+        for (Monster* monster : board().getMonsters()) monster->setCollisionEnable(false);
+        for (BoardBuff* box : board().getBoxes()) box->setCollisionEnable(false);
+        aimAndThrow(game, UP);
+        return settleCounting();
+    }
 
-    Sandbox sandbox;
-    std::optional<HeadlessGame> game;
+    /// The heights of the pieces of ground, from the bottom up.
+    static std::vector<float> ground() {
+        std::vector<float> heights;
+        for (const Node* piece : board().getMap()->getChildren()) {
+            if (piece->getImageName().starts_with("Map/bg_")) heights.push_back(piece->getPositionY());
+        }
+        return heights;
+    }
+
+    int allKillOffers = 0;
+    int cutIns = 0;
 };
 
 TEST_F(ResumedBattle, MonsterKilledBeforeTheSaveStaysDeadAndIsPaidOnce) {
@@ -97,13 +118,13 @@ TEST_F(ResumedBattle, MonsterKilledBeforeTheSaveStaysDeadAndIsPaidOnce) {
     const std::int64_t kills = manager().getMonsterKilledNumber();
     const std::string coins = manager().getCoin().toString();
     ASSERT_EQ(kills, 1);
-    game->background();
+    game.background();
 
-    ASSERT_TRUE(relaunch());
-    EXPECT_EQ(board().getMonsters().size(), 1u);
-    // The same throw again kills whatever stands in its way.
-    for (Monster* monster : board().getMonsters()) monster->hit(monster->getHP() - 1);
-    ASSERT_TRUE(playRound(*game, UP));
+    ASSERT_TRUE(relaunch() && settle(game));
+    // The throw ends on the relaunch, and the board has moved on: the living monster and a new row.
+    const auto& monsters = board().getMonsters();
+    EXPECT_EQ(std::ranges::count(monsters, BoardCell{7, 0}, &Monster::getCell), 1);
+    EXPECT_FALSE(std::ranges::any_of(monsters, [](const Monster* monster) { return monster->getCell().row < 7; }));
     EXPECT_EQ(manager().getMonsterKilledNumber(), kills);
     EXPECT_EQ(manager().getCoin().toString(), coins);
 }
@@ -113,13 +134,142 @@ TEST_F(ResumedBattle, BossKilledInTheThrowOfASaveStillEndsTheStage) {
     const Ref<Monster> boss = board().getBosses().at(0);
     boss->hit(boss->getHP() - 1);
     ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
-    game->background();
-    game->foreground();
+    game.background();
+    game.foreground();
 
-    ASSERT_TRUE(game->runUntil([&] { return boss->isDead(); }, 10));
+    ASSERT_TRUE(game.runUntil([&] { return boss->isDead(); }, 10));
     EXPECT_TRUE(manager().isStageCleared(0));
     EXPECT_EQ(manager().getMonsterKilledNumber(), 2);
-    EXPECT_TRUE(waitForScene(*game, "EndingScene"));
+    EXPECT_TRUE(waitForScene(game, "EndingScene"));
+}
+
+TEST_F(ResumedBattle, AllKillOnOfferWhenSavedIsNotOfferedAgainAndTheBoardMovesOn) {
+    ASSERT_TRUE(begin({.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
+    ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
+    ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
+    const auto round = manager().getRound();
+    const TrillionNumber coins = manager().getCoin();
+    game.background();
+
+    ASSERT_TRUE(relaunch() && settleCounting());
+    EXPECT_EQ(manager().getRound(), round);
+    // The obstacle has gone down a row, and monsters have come on the top row.
+    EXPECT_EQ(board().getStageObjects().at(0)->getCell(), (BoardCell{6, 0}));
+    EXPECT_FALSE(board().getMonsters().empty());
+    EXPECT_TRUE(std::ranges::all_of(board().getMonsters(),
+                                    [](const Monster* monster) { return monster->getCell().row == TOP_ROW; }));
+    ASSERT_TRUE(throwPastEveryone());
+    EXPECT_EQ(allKillOffers, 0);
+    EXPECT_EQ(manager().getCoin(), coins);
+    EXPECT_EQ(manager().getRound(), round - 1);
+}
+
+TEST_F(ResumedBattle, AllKillOnOfferWhenSavedIsNotOfferedAgainInEndlessMode) {
+    ASSERT_TRUE(startEndless(game));
+    DailyManager::getInstance().cancelSchedule();
+    ASSERT_TRUE(layOut(game, {.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
+    ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
+    ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
+    const auto round = manager().getRound();
+    const TrillionNumber coins = manager().getCoin();
+    game.background();
+
+    ASSERT_TRUE(relaunch(CurrentGameMode::Endless) && settleCounting());
+    EXPECT_EQ(manager().getRound(), round);
+    EXPECT_EQ(board().getStageObjects().at(0)->getCell(), (BoardCell{6, 0}));
+    ASSERT_TRUE(throwPastEveryone());
+    EXPECT_EQ(allKillOffers, 0);
+    EXPECT_EQ(manager().getCoin(), coins);
+    EXPECT_EQ(manager().getRound(), round + 1);
+}
+
+TEST_F(ResumedBattle, AllKillIsOfferedOnceThroughThePauseAndTheTitleThreeTimesOver) {
+    ASSERT_TRUE(begin({.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
+    ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
+    ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
+    const TrillionNumber coins = manager().getCoin();
+    for (int lap = 0; lap < 3; ++lap) {
+        SCOPED_TRACE(lap);
+        ASSERT_TRUE(game.tapButton("UI/btn_pause_off.png") && waitForScene(game, "PauseScene"));
+        ASSERT_TRUE(game.tapButton("UI/btn_titleback_off.png") && waitForScene(game, "TitleScene"));
+        ASSERT_TRUE(game.tapButton("UI/btn_gamestart_off.png") && waitForScene(game, "LoadingScene"));
+        ASSERT_TRUE(game.tapButton("UI/btn_go_off.png") && waitForScene(game, "GameScene"));
+        ASSERT_TRUE(settleCounting() && throwPastEveryone());
+    }
+    EXPECT_EQ(allKillOffers, 0);
+    EXPECT_EQ(manager().getCoin(), coins);
+    EXPECT_EQ(manager().getMonsterKilledNumber(), 1);
+}
+
+TEST_F(ResumedBattle, BossCutInPlayingWhenSavedPlaysAgainAndTheBossComesDown) {
+    // Its cut-in plays in the next round, which brings it onto the board.
+    ASSERT_TRUE(begin({.monsters = bystander() + bossAt(TOP_ROW - 1, 2, 0)}));
+    aimAndThrow(game, UP);
+    ASSERT_TRUE(game.runUntil([&] { return game.find<BossCutIn>() != nullptr; }, 20));
+    const auto round = manager().getRound();
+    game.background();
+
+    ASSERT_TRUE(relaunch() && settleCounting());
+    EXPECT_EQ(cutIns, 1);
+    EXPECT_EQ(manager().getRound(), round);
+    const Ref<Monster> boss = board().getBosses().at(0);
+    EXPECT_TRUE(boss->isVisible());
+    EXPECT_EQ(boss->getCell(), (BoardCell{6, 2}));
+    ASSERT_TRUE(throwPastEveryone());
+    EXPECT_EQ(cutIns, 1);
+    EXPECT_EQ(boss->getCell(), (BoardCell{5, 2}));
+}
+
+TEST_F(ResumedBattle, DiamondSavedInFlightComesBackWithItsRoundEnded) {
+    ASSERT_TRUE(begin({.monsters = bystander(), .boxes = boxRecord({5, 3}, BuffType::Diamond)}));
+    const int diamonds = manager().getDiamond();
+    const auto round = manager().getRound();
+    aimAndThrow(game, UP);
+    ASSERT_TRUE(game.runUntil([&] { return manager().getDiamond() == diamonds + 1; }, 10));
+    ASSERT_FALSE(isReadyToAim(game));
+
+    // The diamond saved the game, and the process dies with the swords in the air.
+    ASSERT_TRUE(relaunch() && settleCounting());
+    EXPECT_EQ(manager().getDiamond(), diamonds + 1);
+    EXPECT_EQ(manager().getRound(), round - 1);
+    EXPECT_EQ(board().getMonsters().at(0)->getCell(), (BoardCell{7, 0}));
+    EXPECT_TRUE(board().getBoxes().empty() || board().getBoxes()[0]->getCell().row == TOP_ROW);
+    ASSERT_TRUE(throwPastEveryone());
+    EXPECT_EQ(manager().getRound(), round - 2);
+    EXPECT_EQ(board().getMonsters().at(0)->getCell(), (BoardCell{6, 0}));
+}
+
+TEST_F(ResumedBattle, PhoenixThatKilledTheLastBossClearsTheStageAfterARelaunch) {
+    // The phoenix strikes the boss first, and is still out for the other monster when the battle is saved.
+    ASSERT_TRUE(begin({.monsters = bossAt(2, 2, 0) + monsterAt(7, 6)}));
+    const Ref<Monster> boss = board().getBosses().at(0);
+    for (Monster* monster : board().getMonsters()) weaken(*monster);
+    ASSERT_TRUE(summon(SummonKind::Phoenix));
+    ASSERT_TRUE(game.runUntil([&] { return boss->isDead(); }, 10));
+    ASSERT_FALSE(manager().isStageCleared(0));
+    const TrillionNumber coins = manager().getCoin(), bossBonus = manager().getStageCoin();
+    const int diamonds = manager().getDiamond();
+    game.background();
+
+    ASSERT_TRUE(relaunch());
+    ASSERT_TRUE(game.runUntil([] { return manager().isStageCleared(0); }, 10));
+    EXPECT_EQ(manager().getCoin(), coins + bossBonus);
+    EXPECT_EQ(manager().getDiamond(), diamonds + FIRST_CLEAR_DIAMONDS[0]);
+    EXPECT_TRUE(waitForScene(game, "EndingScene"));
+}
+
+TEST_F(ResumedBattle, MapSavedAsItScrollsComesBackWhereTheBoardIs) {
+    ASSERT_TRUE(begin({.monsters = bystander(), .round = 49}));
+    aimAndThrow(game, UP);
+    ASSERT_TRUE(settle(game));
+    ASSERT_EQ(manager().getRound(), 48);
+    game.seconds(1);
+    const std::vector<float> scrolled = ground();
+
+    // Killed after the save of the fourth round, which was made as the ground began to scroll.
+    ASSERT_TRUE(relaunch() && settle(game));
+    EXPECT_EQ(board().getMonsters().at(0)->getCell(), (BoardCell{7, 0}));
+    EXPECT_EQ(ground(), scrolled);
 }
 
 using DamagedBattle = BattleTest;

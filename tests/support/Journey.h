@@ -145,6 +145,9 @@ inline bool layOut(HeadlessHost& game, const BattleLayout& layout) {
     save(SAVE_GAME_BOARD_MONSTER_KEY, layout.monsters);
     save(SAVE_GAME_BOARD_BUFF_KEY, layout.boxes);
     save(SAVE_GAME_BOARD_STAGE_OBJECT_KEY, layout.obstacles);
+    // A battle laid out by hand begins with its round.
+    save(SAVE_GAME_BOARD_FALLEN_BOSS_KEY, "");
+    save(SAVE_GAME_BOARD_ROUND_STATE_KEY, "");
     save("SAVE_GAME_PLAYER_WEAPON_LIST_KEY", swords);
     save("SAVE_GAME_PARTNER_WEAPON_LIST_KEY", partners.empty() ? "-1|0" : partners);
     return enterStageScene(game);
