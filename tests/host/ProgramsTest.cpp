@@ -53,9 +53,10 @@ protected:
 TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
     sandbox.write("broken.json", "{\"saveKey\":");
     const KeyValueStore otherCopy(sandbox.path("busy"));
-    const struct {
+    struct Case {
         std::string command, complaint;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {GAME + " --colour", "--colour"},
         {GAME + " --size 12", "640x1136"},
         {GAME + " --assets nowhere", "no assets folder"},
@@ -66,6 +67,14 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         {NO_DEVICES + GAME + " --save-dir busy", "Another copy"},
         {DRIVER + " --language fr", "--language"},
     };
+    // A save in whose place stands something that cannot hold one.
+    ASSERT_EQ(run("mkdir loop dangling device folder pipe && ln -s save.db loop/save.db && ln -s lost.db "
+                  "dangling/save.db && ln -s /dev/null device/save.db && mkdir folder/save.db && mkfifo pipe/save.db")
+                  .exitCode,
+              0);
+    for (const std::string save : {"loop", "dangling", "device", "folder", "pipe"}) {
+        cases.push_back({DRIVER + " --save-dir " + save, save + "/save.db"});
+    }
     for (const auto& [command, complaint] : cases) {
         const Result result = run(command);
         EXPECT_GT(result.exitCode, 0) << command;
