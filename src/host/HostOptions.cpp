@@ -1,5 +1,6 @@
 #include "host/HostOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +46,25 @@ Json readSettings(const std::string& path) {
     return object;
 }
 
+/// Each setting holds what the shipped one holds: a text, a list of texts or an object of settings. A name that the
+/// shipped settings lack is none of the game's, and is left alone.
+void checkTypes(const Json& given, const Json& shipped, const std::string& path, const std::string& prefix = {}) {
+    for (const std::string& name : given.memberNames()) {
+        const Json value = given[name], model = shipped[name];
+        const auto refuse = [&](const std::string& kind) {
+            throw HostError("The setting " + prefix + name + " in " + path + " must be " + kind + ".");
+        };
+        if (model.isObject()) {
+            if (!value.isObject()) refuse("an object");
+            checkTypes(value, model, path, prefix + name + ".");
+        } else if (model.isArray()) {
+            if (!value.isArray() || !std::ranges::all_of(value.elements(), &Json::isString)) refuse("a list of texts");
+        } else if (model.isString() && !value.isString()) {
+            refuse("a text");
+        }
+    }
+}
+
 }  // namespace
 
 EngineOptions HostOptions::resolve() const {
@@ -55,8 +75,16 @@ EngineOptions HostOptions::resolve() const {
     if (std::error_code ignored; !fs::is_directory(options.assetDirectory, ignored)) {
         throw HostError("There is no assets folder at " + options.assetDirectory + ".");
     }
-    options.settings.overlay(readSettings(options.assetDirectory + "/settings.json"));
-    if (!settingsFile.empty()) options.settings.overlay(readSettings(settingsFile));
+    const Json shipped = readSettings(options.assetDirectory + "/settings.json");
+    options.settings.overlay(shipped);
+    if (!settingsFile.empty()) {
+        const Json given = readSettings(settingsFile);
+        checkTypes(given, shipped, settingsFile);
+        options.settings.overlay(given);
+    }
+    if (options.settings.getString("saveKey").empty()) {
+        throw HostError("The settings give no saveKey, the key that the save is encrypted with.");
+    }
 
     options.saveDirectory = saveDirectory.empty() ? defaultSaveDirectory() : saveDirectory;
     return options;

@@ -75,12 +75,33 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
     for (const std::string save : {"loop", "dangling", "device", "folder", "pipe"}) {
         cases.push_back({DRIVER + " --save-dir " + save, save + "/save.db"});
     }
+    const std::pair<const char*, const char*> wrongSettings[] = {
+        {R"({"saveKey": 5})", "saveKey"},
+        {R"({"saveKey": ["swordsbounce"]})", "saveKey"},
+        {R"({"saveKey": {}})", "saveKey"},
+        {R"({"saveKey": ""})", "saveKey"},
+        {R"({"logIn": "user:password"})", "logIn"},
+        {R"({"ads": {"admob": {"appId": 7}}})", "ads.admob.appId"},
+        {R"({"ads": {"webViewHosts": ["ads.example", 1]}})", "ads.webViewHosts"},
+    };
+    for (const auto& [settings, complaint] : wrongSettings) {
+        const std::string file = sandbox.write(format("wrong-%d.json", cases.size()), settings);
+        cases.push_back({DRIVER + " --save-dir s --settings " + file, complaint});
+    }
     for (const auto& [command, complaint] : cases) {
         const Result result = run(command);
         EXPECT_GT(result.exitCode, 0) << command;
         EXPECT_THAT(result.errors, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
     }
+}
+
+TEST_F(Programs, ASaveLinkedToAFileAndSettingsOfTheRightTypesAreTaken) {
+    ASSERT_EQ(run("mkdir kept linked && touch kept/save.db && ln -s ../kept/save.db linked/save.db").exitCode, 0);
+    sandbox.write("settings.json", R"({"saveKey": "another key!", "ads": {"webViewHosts": ["ads.example"]}, "x": 1})");
+    const auto answers = drive("--save-dir linked --settings settings.json", "frames 60\nbackground\n");
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(KeyValueStore(sandbox.path("kept")).all().empty());
 }
 
 TEST_F(Programs, ASignalSendsTheGameToTheBackgroundAndEndsItCleanly) {
