@@ -33,10 +33,12 @@ std::string findAssets() {
     return (fs::is_directory(installed, ignored) ? installed : programs / "../assets").lexically_normal();
 }
 
+/// The XDG rule: a folder that is not absolute is no folder at all.
 std::string defaultSaveDirectory() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data == '/') return std::string(data) + "/quorravel";
-    if (const char* home = std::getenv("HOME")) return std::string(home) + "/.local/share/quorravel";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return std::string(home) + "/.local/share/quorravel";
     throw HostError("There is no home folder to save in: name a folder with --save-dir.");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/storage/KeyValueStore.h"
+#include "host/GlWindow.h"
 #include "host/HostOptions.h"
 #include "support/Sandbox.h"
 
@@ -210,6 +211,37 @@ TEST_F(Programs, TheDriverAnswersEveryLineWithOneLineOfJson) {
     EXPECT_TRUE(std::ranges::any_of(after[3]["nodes"].elements(), [](const Json& node) {
         return node["image"].asString() == "UI/btn_gamestart_off.png" && node["touchable"].asBool();
     }));
+}
+
+TEST(SaveFolder, IsTheDataFolderOfAnAbsoluteXdgDataHomeOrHome) {
+    const struct {
+        const char *dataHome, *home;
+        std::string folder;
+    } cases[] = {
+        {"/data", "home", "/data/quorravel"},
+        {"data", "/home/p", "/home/p/.local/share/quorravel"},
+        {"", "/home/p", "/home/p/.local/share/quorravel"},
+        {nullptr, nullptr, ""},
+        {"data", "", ""},
+        {nullptr, "home", ""},
+    };
+    const auto keep = [](const char* name) {
+        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+    };
+    const auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    const auto dataHome = keep("XDG_DATA_HOME"), home = keep("HOME");
+    for (const auto& [dataHomeValue, homeValue, folder] : cases) {
+        put("XDG_DATA_HOME", dataHomeValue);
+        put("HOME", homeValue);
+        const HostOptions options{.assetDirectory = QUORRAVEL_ASSET_DIR};
+        if (folder.empty()) {
+            EXPECT_THROW(options.resolve(), HostError) << (homeValue ? homeValue : "no HOME");
+        } else {
+            EXPECT_EQ(options.resolve().saveDirectory, folder);
+        }
+    }
+    put("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
+    put("HOME", home ? home->c_str() : nullptr);
 }
 
 TEST(DeviceLanguage, FollowsTheLocale) {
