@@ -1,5 +1,6 @@
 #include "host/HostOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,10 +33,12 @@ std::string findAssets() {
     return (fs::is_directory(installed, ignored) ? installed : programs / "../assets").lexically_normal();
 }
 
+/// The XDG rule: a folder that is not absolute is no folder at all.
 std::string defaultSaveDirectory() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data == '/') return std::string(data) + "/quorravel";
-    if (const char* home = std::getenv("HOME")) return std::string(home) + "/.local/share/quorravel";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return std::string(home) + "/.local/share/quorravel";
     throw HostError("There is no home folder to save in: name a folder with --save-dir.");
 }
 
@@ -43,6 +46,25 @@ Json readSettings(const std::string& path) {
     Json object = Json::parse(readFile(path).value_or(""));
     if (!object.isObject()) throw HostError("The settings file " + path + " cannot be read as a JSON object.");
     return object;
+}
+
+/// Each setting holds what the shipped one holds: a text, a list of texts or an object of settings. A name that the
+/// shipped settings lack is none of the game's, and is left alone.
+void checkTypes(const Json& given, const Json& shipped, const std::string& path, const std::string& prefix = {}) {
+    for (const std::string& name : given.memberNames()) {
+        const Json value = given[name], model = shipped[name];
+        const auto refuse = [&](const std::string& kind) {
+            throw HostError("The setting " + prefix + name + " in " + path + " must be " + kind + ".");
+        };
+        if (model.isObject()) {
+            if (!value.isObject()) refuse("an object");
+            checkTypes(value, model, path, prefix + name + ".");
+        } else if (model.isArray()) {
+            if (!value.isArray() || !std::ranges::all_of(value.elements(), &Json::isString)) refuse("a list of texts");
+        } else if (model.isString() && !value.isString()) {
+            refuse("a text");
+        }
+    }
 }
 
 }  // namespace
@@ -55,8 +77,16 @@ EngineOptions HostOptions::resolve() const {
     if (std::error_code ignored; !fs::is_directory(options.assetDirectory, ignored)) {
         throw HostError("There is no assets folder at " + options.assetDirectory + ".");
     }
-    options.settings.overlay(readSettings(options.assetDirectory + "/settings.json"));
-    if (!settingsFile.empty()) options.settings.overlay(readSettings(settingsFile));
+    const Json shipped = readSettings(options.assetDirectory + "/settings.json");
+    options.settings.overlay(shipped);
+    if (!settingsFile.empty()) {
+        const Json given = readSettings(settingsFile);
+        checkTypes(given, shipped, settingsFile);
+        options.settings.overlay(given);
+    }
+    if (options.settings.getString("saveKey").empty()) {
+        throw HostError("The settings give no saveKey, the key that the save is encrypted with.");
+    }
 
     options.saveDirectory = saveDirectory.empty() ? defaultSaveDirectory() : saveDirectory;
     return options;

@@ -11,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/storage/KeyValueStore.h"
+#include "host/GlWindow.h"
 #include "host/HostOptions.h"
 #include "support/Sandbox.h"
 
@@ -53,9 +54,10 @@ protected:
 TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
     sandbox.write("broken.json", "{\"saveKey\":");
     const KeyValueStore otherCopy(sandbox.path("busy"));
-    const struct {
+    struct Case {
         std::string command, complaint;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {GAME + " --colour", "--colour"},
         {GAME + " --size 12", "640x1136"},
         {GAME + " --assets nowhere", "no assets folder"},
@@ -66,12 +68,41 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         {NO_DEVICES + GAME + " --save-dir busy", "Another copy"},
         {DRIVER + " --language fr", "--language"},
     };
+    // A save in whose place stands something that cannot hold one.
+    ASSERT_EQ(run("mkdir loop dangling device folder pipe && ln -s save.db loop/save.db && ln -s lost.db "
+                  "dangling/save.db && ln -s /dev/null device/save.db && mkdir folder/save.db && mkfifo pipe/save.db")
+                  .exitCode,
+              0);
+    for (const std::string save : {"loop", "dangling", "device", "folder", "pipe"}) {
+        cases.push_back({DRIVER + " --save-dir " + save, save + "/save.db"});
+    }
+    const std::pair<const char*, const char*> wrongSettings[] = {
+        {R"({"saveKey": 5})", "saveKey"},
+        {R"({"saveKey": ["swordsbounce"]})", "saveKey"},
+        {R"({"saveKey": {}})", "saveKey"},
+        {R"({"saveKey": ""})", "saveKey"},
+        {R"({"logIn": "user:password"})", "logIn"},
+        {R"({"ads": {"admob": {"appId": 7}}})", "ads.admob.appId"},
+        {R"({"ads": {"webViewHosts": ["ads.example", 1]}})", "ads.webViewHosts"},
+    };
+    for (const auto& [settings, complaint] : wrongSettings) {
+        const std::string file = sandbox.write(format("wrong-%d.json", cases.size()), settings);
+        cases.push_back({DRIVER + " --save-dir s --settings " + file, complaint});
+    }
     for (const auto& [command, complaint] : cases) {
         const Result result = run(command);
         EXPECT_GT(result.exitCode, 0) << command;
         EXPECT_THAT(result.errors, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
     }
+}
+
+TEST_F(Programs, ASaveLinkedToAFileAndSettingsOfTheRightTypesAreTaken) {
+    ASSERT_EQ(run("mkdir kept linked && touch kept/save.db && ln -s ../kept/save.db linked/save.db").exitCode, 0);
+    sandbox.write("settings.json", R"({"saveKey": "another key!", "ads": {"webViewHosts": ["ads.example"]}, "x": 1})");
+    const auto answers = drive("--save-dir linked --settings settings.json", "frames 60\nbackground\n");
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(KeyValueStore(sandbox.path("kept")).all().empty());
 }
 
 TEST_F(Programs, ASignalSendsTheGameToTheBackgroundAndEndsItCleanly) {
@@ -180,6 +211,37 @@ TEST_F(Programs, TheDriverAnswersEveryLineWithOneLineOfJson) {
     EXPECT_TRUE(std::ranges::any_of(after[3]["nodes"].elements(), [](const Json& node) {
         return node["image"].asString() == "UI/btn_gamestart_off.png" && node["touchable"].asBool();
     }));
+}
+
+TEST(SaveFolder, IsTheDataFolderOfAnAbsoluteXdgDataHomeOrHome) {
+    const struct {
+        const char *dataHome, *home;
+        std::string folder;
+    } cases[] = {
+        {"/data", "home", "/data/quorravel"},
+        {"data", "/home/p", "/home/p/.local/share/quorravel"},
+        {"", "/home/p", "/home/p/.local/share/quorravel"},
+        {nullptr, nullptr, ""},
+        {"data", "", ""},
+        {nullptr, "home", ""},
+    };
+    const auto keep = [](const char* name) {
+        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+    };
+    const auto put = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+    const auto dataHome = keep("XDG_DATA_HOME"), home = keep("HOME");
+    for (const auto& [dataHomeValue, homeValue, folder] : cases) {
+        put("XDG_DATA_HOME", dataHomeValue);
+        put("HOME", homeValue);
+        const HostOptions options{.assetDirectory = QUORRAVEL_ASSET_DIR};
+        if (folder.empty()) {
+            EXPECT_THROW(options.resolve(), HostError) << (homeValue ? homeValue : "no HOME");
+        } else {
+            EXPECT_EQ(options.resolve().saveDirectory, folder);
+        }
+    }
+    put("XDG_DATA_HOME", dataHome ? dataHome->c_str() : nullptr);
+    put("HOME", home ? home->c_str() : nullptr);
 }
 
 TEST(DeviceLanguage, FollowsTheLocale) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameConstant.h"
+#include "engine/base/Files.h"
 #include "engine/scene/Director.h"
 #include "number/TrillionNumber.h"
 #include "support/Sandbox.h"
@@ -76,6 +77,12 @@ TEST_F(Widgets, ChineseLinesAreDrawnTogetherOnceHoweverOftenTheyAreAligned) {
     EXPECT_EQ(lines->height(), 72);
     EXPECT_NEAR(lines->getLetter(0)->getPositionY(), 60, 2);
     EXPECT_NEAR(lines->getLetter(4)->getPositionY(), 12, 2);
+}
+
+TEST_F(Widgets, AFontThatIsNotAmongTheAssetsIsReportedOnceAndItsTextKeepsItsLetters) {
+    for (int times = 0; times < 2; ++times) EXPECT_TRUE(text("剣", "fonts/none.ttf")->getLetter(0));
+    EXPECT_EQ(files().missing(), std::set<std::string>{"fonts/none.ttf"});
+    EXPECT_EQ(sandbox.errors().size(), 1u);
 }
 
 TEST_F(Widgets, CloneHasTheLookAndTheGivenSizeOfItsModel) {

@@ -80,9 +80,10 @@ Number parseOr(const std::string& text, Number fallback) {
 KeyValueStore::KeyValueStore(const std::string& directory) : path_(directory + "/save.db") {
     lockFolder(directory);
     std::error_code ignored;
-    if (!fs::exists(path_, ignored)) return;
+    if (fs::symlink_status(path_, ignored).type() == fs::file_type::not_found) return;
 
-    int status = open();
+    // Only a file, or a link to one, holds a save. A link to nothing or to a device would start a new game over it.
+    int status = fs::is_regular_file(path_, ignored) ? open() : SQLITE_CANTOPEN;
     if (status == SQLITE_OK) status = readAll(database_, values_);
     if (status == SQLITE_OK) return;
 

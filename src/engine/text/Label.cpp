@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Files.h"
 #include "engine/base/Utf8.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/Font.h"
@@ -58,7 +59,8 @@ void Label::setFontFile(const std::string& file) {
     makeLetters();
 }
 
-void Label::setSystemFontName(const std::string& /*name*/) {
+void Label::setSystemFontName(const std::string& name) {
+    if (!name.empty()) files().reportMissing("font", name);
     setFontFile({});
 }
 

@@ -35,7 +35,8 @@ public:
 
     /// A font file among the assets. One that is missing is reported, and draws nothing.
     void setFontFile(const std::string& file);
-    /// A font of the system by name. No host here has any, so the label has letters and a size but draws nothing.
+    /// A font of the system by name. No host here has any, so the label has letters and a size but draws nothing, and
+    /// the name is reported as a missing font.
     void setSystemFontName(const std::string& name);
     void setFontSize(float size);
     float getFontSize() const { return fontSize_; }
