@@ -1,4 +1,7 @@
 // The rewarded videos and the result screens.
+#include <set>
+
+#include "services/AudioManager.h"
 #include "support/MenuJourney.h"
 #include "ui/menus/bars/SpeedUp.h"
 #include "ui/menus/results/GameClearMenu.h"
@@ -47,6 +50,26 @@ protected:
 
     void offerAllKillVideo() {
         ui().popRoundClearReward(AllKillKind::CoinsWithVideo, [this] { ++closings; });
+    }
+
+    /// Presses the button of a menu, takes the menu away while the video plays, and lets the video end.
+    void watchWithout(const char* button, const char* menuPicture) {
+        press(button, 0.1f);
+        Node* menu = game->findImage(menuPicture);
+        while (menu->getParent() != stageScene()) menu = menu->getParent();
+        menu->removeFromParent();
+        game->seconds(VIDEO_SECONDS);
+    }
+
+    /// The effects that play at some moment of the next so many seconds.
+    std::set<std::string> effectsWithin(float seconds) {
+        std::set<std::string> heard;
+        const auto& playing = AudioManager::getInstance().getPlaying(AudioType::Effect);
+        for (float played = 0; played <= seconds; played += FRAME_SECONDS) {
+            for (const SmartAudio& effect : playing) heard.insert(effect.name);
+            game->frames();
+        }
+        return heard;
     }
 
     /// Each visible piece of the result sheet, with its text and its opacity.
@@ -117,14 +140,6 @@ TEST_F(Rewards, TheSpeedUpsVideoSwapsTheButtonForACountdown) {
 TEST_F(Rewards, AVideoWhoseMenuHasGoneStillPays) {
     waitForFreeDiamonds();
     const int diamonds = manager().getDiamond();
-    const auto watchWithout = [&](const char* button, const char* menuPicture) {
-        press(button, 0.1f);
-        Node* menu = game->findImage(menuPicture);
-        while (menu->getParent() != stageScene()) menu = menu->getParent();
-        menu->removeFromParent();
-        game->seconds(VIDEO_SECONDS);
-    };
-
     open("UI/btn_shop_off.png");
     watchWithout(WATCH, "UI/bg_menu.png");
     EXPECT_EQ(manager().getDiamond(), diamonds + 3);
@@ -157,6 +172,32 @@ TEST_F(Rewards, TheAllKillBonusIsPaidOnceDoubledOrNot) {
     EXPECT_EQ(manager().getCoin(), expected);
     EXPECT_EQ(closings, 2);
     EXPECT_EQ(count<AllKillPopDialog>(), 0u);
+}
+
+TEST_F(Rewards, TheAllKillVideoPaysTheBonusThatItsDialogShowedAndTheCoinsChimeWhenPaid) {
+    const char* chime = SOUND_SFX_BUFF[toInt(BuffType::Coins)];
+    manager().resetStageCoin();
+    manager().addCoin(100'000, true);
+    const TrillionNumber bonus = manager().getAllKillBonusCoin();
+    ASSERT_EQ(bonus, 10'000);
+    const TrillionNumber coins = manager().getCoin() + bonus;
+    offerAllKillVideo();
+    EXPECT_EQ(manager().getCoin(), coins);
+    EXPECT_TRUE(effectsWithin(0.5f).contains(chime));
+    EXPECT_NE(game->findText(bonus.toStringWithUnit(2)), nullptr);
+    // Its payment has raised the bonus of the next dialog, but not what this one offers.
+    ASSERT_GT(manager().getAllKillBonusCoin(), bonus);
+    watchWithout(WATCH, "UI/bg_dialog_all_kill_movie.png");
+    EXPECT_EQ(manager().getCoin(), coins + bonus);
+
+    const TrillionNumber paid = manager().getCoin() + manager().getAllKillBonusCoin();
+    offerAllKillVideo();
+    game->seconds(1);
+    tapTwice(CLOSE);
+    const auto heard = effectsWithin(1);
+    EXPECT_TRUE(heard.contains(SOUND_SFX_UI_CLOSE));
+    EXPECT_FALSE(heard.contains(chime));
+    EXPECT_EQ(manager().getCoin(), paid);
 }
 
 TEST_F(Rewards, TheAllKillBonusOnOfferIsKeptWhenThePlayerLeavesTheDialogOpen) {
