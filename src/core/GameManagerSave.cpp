@@ -60,6 +60,7 @@ void GameManager::saveCountdowns() const {
     saves.saveData(SaveKey::SPEED_UP_SECONDS, speedUpSecondsLeft_);
     saves.saveData(SaveKey::DIAMOND_WAIT, diamondWait_);
     saves.saveData(SaveKey::SPEED_UP_RUNNING, speedUpRunning_);
+    saves.saveData(SaveKey::FIRST_SPEED_UP_WAIT, firstSpeedUpWait_);
 }
 
 bool GameManager::saveGameTimer() {

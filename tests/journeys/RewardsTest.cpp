@@ -137,6 +137,15 @@ TEST_F(Rewards, TheSpeedUpsVideoSwapsTheButtonForACountdown) {
     EXPECT_TRUE(game->findText("09:5"));
 }
 
+TEST_F(Rewards, TheWaitForTheFirstSpeedUpGoesOnFromOneSittingToTheNext) {
+    const auto offered = [this] { return game->canTap(game->findImage("UI/btn_speedup_off.png")); };
+    game->seconds(150);
+    ASSERT_FALSE(offered());
+    saveAndRelaunch();
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(game->runUntil(offered, 30));
+}
+
 TEST_F(Rewards, AVideoWhoseMenuHasGoneStillPays) {
     waitForFreeDiamonds();
     const int diamonds = manager().getDiamond();
