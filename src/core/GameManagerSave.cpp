@@ -69,11 +69,12 @@ bool GameManager::saveGameTimer() {
 }
 
 bool GameManager::saveCurrentBattle(bool keep) {
+    // A battle that was given up stays on the stage under the results, but there is no coming back to it.
     if (isEndlessMode()) {
-        if (board_) board_->saveBoard();
-        return EndlessGameManager::getInstance().saveCurrentBattle(true);
+        if (board_ && !battleGivenUp_) board_->saveBoard();
+        return EndlessGameManager::getInstance().saveCurrentBattle(!battleGivenUp_);
     }
-    const bool inBattle = board_ && !inTutorial();
+    const bool inBattle = board_ && !inTutorial() && !battleGivenUp_;
     if (inBattle) {
         board_->saveBoard();
         DataManager::getInstance().saveData(SaveKey::ROUND, static_cast<int>(normalRun_.round));

@@ -48,6 +48,29 @@ protected:
         ASSERT_TRUE(game->runUntil([&] { return count<GameOverMenu>() == 1; }, 120));
     }
 
+    /// Kills the game, launches it anew and goes on from the title, as a player would.
+    void comeBackThroughTheTitle(CurrentGameMode mode) {
+        game.emplace(sandbox.options());
+        // The stages that unlock endless mode are not played here.
+        DataManager::getInstance().saveData("SAVE_GAME_GAME_MODE_UNLOCK_KEY", true);
+        ASSERT_TRUE(launchPastTutorial(*game));
+        if (mode == CurrentGameMode::Endless) {
+            ASSERT_TRUE(game->tapButton("UI/btn_endless_off.png"));
+            game->seconds(0.5f);
+            // Its rules, for a player who has never come to endless mode through the title.
+            if (shows("UI/btn_go_endless_off.png")) {
+                ASSERT_TRUE(game->tapButton("UI/btn_go_endless_off.png"));
+            }
+        } else {
+            ASSERT_TRUE(game->tapButton("UI/btn_gamestart_off.png"));
+        }
+        ASSERT_TRUE(game->tapButton("UI/btn_go_off.png"));
+        ASSERT_TRUE(game->runUntil([this] {
+            const std::string scene = game->sceneName();
+            return (scene == "StageSelectScene" || scene == "GameScene") && !director().isChangingScene();
+        }));
+    }
+
     void offerAllKillVideo() {
         ui().popRoundClearReward(AllKillKind::CoinsWithVideo, [this] { ++closings; });
     }
@@ -243,6 +266,31 @@ TEST_F(Rewards, GivingUpLeadsToTheCastleMapAndInEndlessModeToANewRun) {
     press(GIVE_UP);
     press("UI/btn_endless_retry_off.png");
     EXPECT_TRUE(waitForScene(*game, "LoadingScene"));
+}
+
+TEST_F(Rewards, AGiveUpHoldsThoughTheGameIsKilledOnItsResults) {
+    for (const CurrentGameMode mode : {CurrentGameMode::Normal, CurrentGameMode::Endless}) {
+        SCOPED_TRACE(mode == CurrentGameMode::Endless ? "endless" : "normal");
+        begin(mode);
+        loseTheBattle();
+        press(CONTINUE, VIDEO_SECONDS);
+        loseTheBattle();
+        ASSERT_EQ(manager().getGameContinueAvailableCounts(), CONTINUES_PER_RUN - 1);
+        tapTwice(GIVE_UP);
+        game->seconds(1);
+        game->background();
+
+        comeBackThroughTheTitle(mode);
+        EXPECT_EQ(manager().getGameContinueAvailableCounts(), CONTINUES_PER_RUN);
+        if (mode == CurrentGameMode::Normal) {
+            EXPECT_EQ(game->sceneName(), "StageSelectScene");
+            continue;
+        }
+        EXPECT_EQ(manager().getRound(), 1);
+        ASSERT_TRUE(settle(*game));
+        EXPECT_EQ(count<GameOverMenu>(), 0u);
+        EXPECT_TRUE(isReadyToAim(*game));
+    }
 }
 
 TEST_F(Rewards, TheStageClearsVideoAddsHalfTheStagesCoinsOnce) {
