@@ -64,7 +64,11 @@ void GameManager::saveCountdowns() const {
 }
 
 bool GameManager::saveGameTimer() {
-    DataManager::getInstance().saveData(SaveKey::SAVED_AT, java().getCurrentTime());
+    // The time away is counted from here. A clock set back must not move it back, or setting the clock right again
+    // would count as time away.
+    DataManager& saves = DataManager::getInstance();
+    const int now = java().getCurrentTime();
+    saves.saveData(SaveKey::SAVED_AT, std::max(now, saves.loadCount(SaveKey::SAVED_AT, now)));
     return true;
 }
 
