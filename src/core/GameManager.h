@@ -132,8 +132,11 @@ public:
     void addStagePartner(int count) { run().partnersGot += count; }
     std::int64_t getStagePartner() const { return run().partnersGot; }
 
-    /// The player's answer to a game over: continue, or give up.
+    /// The player's answer to a game over: continue, or give up. Giving up starts the stage anew.
     void gameOver(bool continues);
+    /// The player gives up, and is shown the results. The run is over at once, so that nothing brings the offer to
+    /// continue back, but the battle stays on the stage and the results stay what they were until `gameOver` (false).
+    void giveUp();
     std::int64_t getGameContinueAvailableCounts() const { return run().continuesLeft; }
     bool isContinueAvailable() const { return getGameContinueAvailableCounts() > 0; }
     /// Whether the player has ever taken a continue since the launch.
@@ -275,6 +278,8 @@ private:
     void unlockEndlessModeIfEarned();
     void continueRun();
     void giveUpRun();
+    /// What a give-up starts anew at once. The stage's coins, score and results wait for the results to be left.
+    void endRun();
 
     void settleSoon(std::function<void()> settle);
     void grant(VideoType purpose, bool noContinueEvent);
@@ -296,6 +301,8 @@ private:
     int allKillsToVideoOffer_ = ALL_KILLS_PER_VIDEO_OFFER;
     bool continued_ = false;
     bool gameOver_ = false;
+    /// From a give-up until the stage is set up anew: the battle on the board is one that is over.
+    bool battleGivenUp_ = false;
     int score_ = 0;
     std::int64_t highestScore_ = 0;
     bool newRecord_ = false;

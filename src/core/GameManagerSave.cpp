@@ -60,19 +60,25 @@ void GameManager::saveCountdowns() const {
     saves.saveData(SaveKey::SPEED_UP_SECONDS, speedUpSecondsLeft_);
     saves.saveData(SaveKey::DIAMOND_WAIT, diamondWait_);
     saves.saveData(SaveKey::SPEED_UP_RUNNING, speedUpRunning_);
+    saves.saveData(SaveKey::FIRST_SPEED_UP_WAIT, firstSpeedUpWait_);
 }
 
 bool GameManager::saveGameTimer() {
-    DataManager::getInstance().saveData(SaveKey::SAVED_AT, java().getCurrentTime());
+    // The time away is counted from here. A clock set back must not move it back, or setting the clock right again
+    // would count as time away.
+    DataManager& saves = DataManager::getInstance();
+    const int now = java().getCurrentTime();
+    saves.saveData(SaveKey::SAVED_AT, std::max(now, saves.loadCount(SaveKey::SAVED_AT, now)));
     return true;
 }
 
 bool GameManager::saveCurrentBattle(bool keep) {
+    // A battle that was given up stays on the stage under the results, but there is no coming back to it.
     if (isEndlessMode()) {
-        if (board_) board_->saveBoard();
-        return EndlessGameManager::getInstance().saveCurrentBattle(true);
+        if (board_ && !battleGivenUp_) board_->saveBoard();
+        return EndlessGameManager::getInstance().saveCurrentBattle(!battleGivenUp_);
     }
-    const bool inBattle = board_ && !inTutorial();
+    const bool inBattle = board_ && !inTutorial() && !battleGivenUp_;
     if (inBattle) {
         board_->saveBoard();
         DataManager::getInstance().saveData(SaveKey::ROUND, static_cast<int>(normalRun_.round));

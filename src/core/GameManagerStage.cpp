@@ -139,23 +139,37 @@ void GameManager::continueRun() {
     saveGame();
 }
 
+void GameManager::giveUp() {
+    if (isEndlessMode()) EndlessGameManager::getInstance().gameOverReset(false);
+    endRun();
+    battleGivenUp_ = true;
+    saveGame();
+}
+
 void GameManager::giveUpRun() {
+    endRun();
+    if (!isEndlessMode()) {
+        normalRun_.clearResults();
+        resetStageCoin();
+    }
+    if (board_) board_->resetBoard();
+    battleGivenUp_ = false;
+    if (GameScene* scene = stageScene()) scene->resetGame();
+    saveGame();
+    saveCurrentBattle(false);
+}
+
+void GameManager::endRun() {
     if (!isEndlessMode()) {
         normalRun_.continuesLeft = CONTINUES_PER_RUN;
         normalRun_.round = STAGE_ROUNDS[enteredStage()];
-        normalRun_.clearResults();
-        resetStageCoin();
     }
     throwMagnitude_ = WeaponMagnitudeLevel::Normal;
     gameOver_ = true;
     newRecord_ = false;
     WeaponManager::getInstance().resetData();
     SkillManager::getInstance().resetGame();
-    if (board_) board_->resetBoard();
     AchievementManager::getInstance().resetRoundAchievement();
-    if (GameScene* scene = stageScene()) scene->resetGame();
-    saveGame();
-    saveCurrentBattle(false);
 }
 
 }  // namespace quorravel

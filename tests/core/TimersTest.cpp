@@ -83,10 +83,31 @@ TEST_F(Timers, TheTimeAwayIsTakenOffTheCountdownsButNeverAdded) {
     EXPECT_EQ(game().getRewardTimerUI(), "07：55");
     leaveFor(-300);
     EXPECT_EQ(game().getRewardTimerUI(), "07：55");
+    // The clock is still five minutes behind the time last saved, and the time away is counted from that.
     leaveFor(3600);
-    EXPECT_EQ(std::pair(game().getPlayTimeHour(), game().getPlayTimeMinute()), std::pair(1, 2));
+    EXPECT_EQ(std::pair(game().getPlayTimeHour(), game().getPlayTimeMinute()), std::pair(0, 57));
     host->seconds(1.1f);
     EXPECT_TRUE(game().isDiamondRewardEnabled());
+}
+
+TEST_F(Timers, AClockSetBackAndThenRightAgainIsNoTimeAway) {
+    enter(SCENE_TYPE::Stage);
+    game().watchVideo(VideoType::SpeedUp);
+    host->seconds(2.5f);
+    game().addCoin(100'000, false);
+    // Each look saves, at whatever time the clock says.
+    const auto state = [] {
+        game().saveGame();
+        return format("%s coins, diamonds in %s, speed-up for %d s", game().getCoin().toString(),
+                      game().getRewardTimerUI(), saves().loadData("SAVE_GAME_ADS_SPEED_TIME_KEY", 0));
+    };
+    for (const bool closed : {false, true}) {
+        const std::string before = state();
+        for (const std::int64_t clock : {-2 * HOUR, 2 * HOUR}) {
+            closed ? relaunch(CurrentGameMode::Normal, clock) : leaveFor(clock);
+            EXPECT_EQ(state(), before) << "clock moved by " << clock << " s, closed: " << closed;
+        }
+    }
 }
 
 TEST_F(Timers, ARunningWaitIsAnnouncedAtEveryLeaveAndAFinishedOneOnce) {

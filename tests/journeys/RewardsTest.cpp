@@ -1,4 +1,7 @@
 // The rewarded videos and the result screens.
+#include <set>
+
+#include "services/AudioManager.h"
 #include "support/MenuJourney.h"
 #include "ui/menus/bars/SpeedUp.h"
 #include "ui/menus/results/GameClearMenu.h"
@@ -45,8 +48,51 @@ protected:
         ASSERT_TRUE(game->runUntil([&] { return count<GameOverMenu>() == 1; }, 120));
     }
 
+    /// Kills the game, launches it anew and goes on from the title, as a player would.
+    void comeBackThroughTheTitle(CurrentGameMode mode) {
+        game.emplace(sandbox.options());
+        // The stages that unlock endless mode are not played here.
+        DataManager::getInstance().saveData("SAVE_GAME_GAME_MODE_UNLOCK_KEY", true);
+        ASSERT_TRUE(launchPastTutorial(*game));
+        if (mode == CurrentGameMode::Endless) {
+            ASSERT_TRUE(game->tapButton("UI/btn_endless_off.png"));
+            game->seconds(0.5f);
+            // Its rules, for a player who has never come to endless mode through the title.
+            if (shows("UI/btn_go_endless_off.png")) {
+                ASSERT_TRUE(game->tapButton("UI/btn_go_endless_off.png"));
+            }
+        } else {
+            ASSERT_TRUE(game->tapButton("UI/btn_gamestart_off.png"));
+        }
+        ASSERT_TRUE(game->tapButton("UI/btn_go_off.png"));
+        ASSERT_TRUE(game->runUntil([this] {
+            const std::string scene = game->sceneName();
+            return (scene == "StageSelectScene" || scene == "GameScene") && !director().isChangingScene();
+        }));
+    }
+
     void offerAllKillVideo() {
         ui().popRoundClearReward(AllKillKind::CoinsWithVideo, [this] { ++closings; });
+    }
+
+    /// Presses the button of a menu, takes the menu away while the video plays, and lets the video end.
+    void watchWithout(const char* button, const char* menuPicture) {
+        press(button, 0.1f);
+        Node* menu = game->findImage(menuPicture);
+        while (menu->getParent() != stageScene()) menu = menu->getParent();
+        menu->removeFromParent();
+        game->seconds(VIDEO_SECONDS);
+    }
+
+    /// The effects that play at some moment of the next so many seconds.
+    std::set<std::string> effectsWithin(float seconds) {
+        std::set<std::string> heard;
+        const auto& playing = AudioManager::getInstance().getPlaying(AudioType::Effect);
+        for (float played = 0; played <= seconds; played += FRAME_SECONDS) {
+            for (const SmartAudio& effect : playing) heard.insert(effect.name);
+            game->frames();
+        }
+        return heard;
     }
 
     /// Each visible piece of the result sheet, with its text and its opacity.
@@ -114,17 +160,18 @@ TEST_F(Rewards, TheSpeedUpsVideoSwapsTheButtonForACountdown) {
     EXPECT_TRUE(game->findText("09:5"));
 }
 
+TEST_F(Rewards, TheWaitForTheFirstSpeedUpGoesOnFromOneSittingToTheNext) {
+    const auto offered = [this] { return game->canTap(game->findImage("UI/btn_speedup_off.png")); };
+    game->seconds(150);
+    ASSERT_FALSE(offered());
+    saveAndRelaunch();
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(game->runUntil(offered, 30));
+}
+
 TEST_F(Rewards, AVideoWhoseMenuHasGoneStillPays) {
     waitForFreeDiamonds();
     const int diamonds = manager().getDiamond();
-    const auto watchWithout = [&](const char* button, const char* menuPicture) {
-        press(button, 0.1f);
-        Node* menu = game->findImage(menuPicture);
-        while (menu->getParent() != stageScene()) menu = menu->getParent();
-        menu->removeFromParent();
-        game->seconds(VIDEO_SECONDS);
-    };
-
     open("UI/btn_shop_off.png");
     watchWithout(WATCH, "UI/bg_menu.png");
     EXPECT_EQ(manager().getDiamond(), diamonds + 3);
@@ -157,6 +204,32 @@ TEST_F(Rewards, TheAllKillBonusIsPaidOnceDoubledOrNot) {
     EXPECT_EQ(manager().getCoin(), expected);
     EXPECT_EQ(closings, 2);
     EXPECT_EQ(count<AllKillPopDialog>(), 0u);
+}
+
+TEST_F(Rewards, TheAllKillVideoPaysTheBonusThatItsDialogShowedAndTheCoinsChimeWhenPaid) {
+    const char* chime = SOUND_SFX_BUFF[toInt(BuffType::Coins)];
+    manager().resetStageCoin();
+    manager().addCoin(100'000, true);
+    const TrillionNumber bonus = manager().getAllKillBonusCoin();
+    ASSERT_EQ(bonus, 10'000);
+    const TrillionNumber coins = manager().getCoin() + bonus;
+    offerAllKillVideo();
+    EXPECT_EQ(manager().getCoin(), coins);
+    EXPECT_TRUE(effectsWithin(0.5f).contains(chime));
+    EXPECT_NE(game->findText(bonus.toStringWithUnit(2)), nullptr);
+    // Its payment has raised the bonus of the next dialog, but not what this one offers.
+    ASSERT_GT(manager().getAllKillBonusCoin(), bonus);
+    watchWithout(WATCH, "UI/bg_dialog_all_kill_movie.png");
+    EXPECT_EQ(manager().getCoin(), coins + bonus);
+
+    const TrillionNumber paid = manager().getCoin() + manager().getAllKillBonusCoin();
+    offerAllKillVideo();
+    game->seconds(1);
+    tapTwice(CLOSE);
+    const auto heard = effectsWithin(1);
+    EXPECT_TRUE(heard.contains(SOUND_SFX_UI_CLOSE));
+    EXPECT_FALSE(heard.contains(chime));
+    EXPECT_EQ(manager().getCoin(), paid);
 }
 
 TEST_F(Rewards, TheAllKillBonusOnOfferIsKeptWhenThePlayerLeavesTheDialogOpen) {
@@ -193,6 +266,31 @@ TEST_F(Rewards, GivingUpLeadsToTheCastleMapAndInEndlessModeToANewRun) {
     press(GIVE_UP);
     press("UI/btn_endless_retry_off.png");
     EXPECT_TRUE(waitForScene(*game, "LoadingScene"));
+}
+
+TEST_F(Rewards, AGiveUpHoldsThoughTheGameIsKilledOnItsResults) {
+    for (const CurrentGameMode mode : {CurrentGameMode::Normal, CurrentGameMode::Endless}) {
+        SCOPED_TRACE(mode == CurrentGameMode::Endless ? "endless" : "normal");
+        begin(mode);
+        loseTheBattle();
+        press(CONTINUE, VIDEO_SECONDS);
+        loseTheBattle();
+        ASSERT_EQ(manager().getGameContinueAvailableCounts(), CONTINUES_PER_RUN - 1);
+        tapTwice(GIVE_UP);
+        game->seconds(1);
+        game->background();
+
+        comeBackThroughTheTitle(mode);
+        EXPECT_EQ(manager().getGameContinueAvailableCounts(), CONTINUES_PER_RUN);
+        if (mode == CurrentGameMode::Normal) {
+            EXPECT_EQ(game->sceneName(), "StageSelectScene");
+            continue;
+        }
+        EXPECT_EQ(manager().getRound(), 1);
+        ASSERT_TRUE(settle(*game));
+        EXPECT_EQ(count<GameOverMenu>(), 0u);
+        EXPECT_TRUE(isReadyToAim(*game));
+    }
 }
 
 TEST_F(Rewards, TheStageClearsVideoAddsHalfTheStagesCoinsOnce) {

@@ -118,15 +118,18 @@ void UIManager::gameClearMenuRewardFailed() {
 }
 
 void UIManager::roundClearRewardSuccess() {
+    const std::optional<TrillionNumber> bonus = std::exchange(allKillVideoBonus_, std::nullopt);
     if (allKillDialog_) {
         allKillDialog_->watchAdsSuccessCallback();
-    } else {
+    } else if (bonus) {
         // Paying is the dialog's job, but the player has watched the video even if the dialog went with its scene.
-        AllKillPopDialog::payVideoHalf(GameManager::getInstance().getAllKillBonusCoin());
+        // The bonus is the one it showed: the coins that it paid at its open have raised the bonus of the moment.
+        AllKillPopDialog::payBonusAgain(*bonus);
     }
 }
 
 void UIManager::roundClearRewardFailed() {
+    allKillVideoBonus_.reset();
     if (allKillDialog_) allKillDialog_->watchAdsFailCallback();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Singleton.h"
+#include "number/TrillionNumber.h"
 #include "ui/menus/RewardKinds.h"
 
 namespace quorravel {
@@ -24,7 +26,6 @@ class Node;
 class PauseScene;
 class PopDialog;
 class SpeedUpPop;
-class TrillionNumber;
 class WeaponList;
 class Widget;
 
@@ -93,6 +94,8 @@ public:
     void gameOverMenuRewardFailed();
     void gameClearMenuRewardSuccess(const TrillionNumber& stageCoin);
     void gameClearMenuRewardFailed();
+    /// The all-kill dialog asks for its video, offering this bonus once more.
+    void roundClearRewardRequested(const TrillionNumber& bonus) { allKillVideoBonus_ = bonus; }
     void roundClearRewardSuccess();
     void roundClearRewardFailed();
     /// Also closes the menu.
@@ -156,6 +159,8 @@ private:
     Weak<GameOverMenu> gameOverMenu_;
     Weak<GameClearMenu> gameClearMenu_;
     Weak<AllKillPopDialog> allKillDialog_;
+    /// What the all-kill video pays, kept in case its dialog goes before the video ends.
+    std::optional<TrillionNumber> allKillVideoBonus_;
     Weak<SpeedUpPop> speedUpPop_;
     Weak<WeaponList> weaponList_;
     Weak<Widget> diamondRewardRequester_;

@@ -69,7 +69,9 @@ void GameOverMenu::closeContinue() {
     btnControl(false);
     buttons_.clear();
     frame_->removeFromParent();
+    // The results are laid out first: they show the run that is given up.
     gameOverSetup();
+    GameManager::getInstance().giveUp();
 }
 
 void GameOverMenu::closeMenu() {

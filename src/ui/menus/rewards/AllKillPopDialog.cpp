@@ -41,6 +41,7 @@ void AllKillPopDialog::setup(AllKillKind kind, std::function<void()> onClosed) {
             addBonusLine(height() / 2 + 20);
             // The dialog says the coins are had, so they are, whichever way it goes; the video pays as much again.
             pay(bonus_);
+            playSfx(COIN_SOUND);
             offerVideo();
             break;
     }
@@ -67,6 +68,7 @@ void AllKillPopDialog::offerVideo() {
 void AllKillPopDialog::watchAds() {
     playSfx(SOUND_SFX_UI_BUTTON);
     buttons_.setTouchEnabled(false);
+    UIManager::getInstance().roundClearRewardRequested(bonus_);
     GameManager::getInstance().watchVideo(VideoType::AllKillReward);
 }
 
@@ -81,18 +83,18 @@ bool AllKillPopDialog::settle() {
 void AllKillPopDialog::watchAdsSuccessCallback() {
     if (!settle()) return;
     playSfx(COIN_SOUND);
-    payVideoHalf(bonus_);
+    payBonusAgain(bonus_);
     runAction(sequence(delay(0.1f), fadeAway(), removeSelf()));
 }
 
-void AllKillPopDialog::payVideoHalf(const TrillionNumber& bonus) {
+void AllKillPopDialog::payBonusAgain(const TrillionNumber& bonus) {
     pay(bonus);
 }
 
 void AllKillPopDialog::closeDialog() {
     if (!settle()) return;
     playSfx(SOUND_SFX_UI_CLOSE);
-    runAction(sequence(sound(COIN_SOUND), fadeAway(), removeSelf()));
+    runAction(sequence(fadeAway(), removeSelf()));
 }
 
 Action AllKillPopDialog::fadeAway() {

@@ -23,8 +23,8 @@ public:
     /// Declines the video.
     void closeDialog();
 
-    /// What the video adds to the bonus that was paid when the offer opened.
-    static void payVideoHalf(const TrillionNumber& bonus);
+    /// The video pays the whole bonus once more, on top of the one paid when the offer opened.
+    static void payBonusAgain(const TrillionNumber& bonus);
 
 private:
     void addBonusLine(float y);
