@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -42,7 +43,9 @@ public:
 
     /// Asks for everything set so far to be written at the end of this frame.
     void flush() { flushRequested_ = true; }
-    /// Writes what was flushed. A failure is logged, and the values are tried again with the next flush.
+    /// Writes what was flushed. A failure is logged, and the values are tried again with the next flush. A save that
+    /// was deleted, replaced or emptied since it was last written, or whose folder was made again, is written again
+    /// whole.
     void commit();
 
     const std::unordered_map<std::string, std::string>& all() const { return values_; }
@@ -50,16 +53,30 @@ public:
     const std::string& damagedSavePath() const { return damagedSavePath_; }
 
 private:
-    void lockFolder(const std::string& directory);
+    struct FileId {
+        std::uint64_t device = 0, inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+
     /// SQLite's result code.
     int open();
     bool setDamagedSaveAside();
-    bool write();
+    /// What went wrong, if anything.
+    std::optional<std::string> write();
+    /// Locks the folder again when it has been deleted, and perhaps made again, since it was locked. Says what went
+    /// wrong, if anything.
+    std::optional<std::string> holdFolder();
+    void rememberFile();
+    /// Whether the file last written has been deleted, replaced or emptied since.
+    bool hasLostFile() const;
 
+    std::string directory_;
     std::string path_;
     std::string damagedSavePath_;
     sqlite3* database_ = nullptr;
     int folderLock_ = -1;
+    /// The file that was last written, or that was found; none while nothing is kept on disk.
+    std::optional<FileId> written_;
     std::unordered_map<std::string, std::string> values_;
     std::map<std::string, std::optional<std::string>> unwritten_;
     bool flushRequested_ = false;
