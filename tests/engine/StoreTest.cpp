@@ -118,6 +118,27 @@ TEST_F(Store, FailedWriteIsLoggedAndTriedAgainWithTheNextFlush) {
     }
 }
 
+TEST_F(Store, SavingThatBeginsToFailIsToldOnceUntilASaveSucceeds) {
+    EXPECT_TRUE(runInChildProcess([&] {
+        HeadlessHost host(sandbox.bareOptions());
+        std::vector<std::string> told;
+        store().onFailing([&](const std::string& sentence) { told.push_back(sentence); });
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        int generation = 0;
+        for (const bool diskIsFull : {true, true, false, false, true, true}) {
+            setrlimit(RLIMIT_FSIZE, diskIsFull ? &full : &usual);
+            save(host, ++generation);
+        }
+        setrlimit(RLIMIT_FSIZE, &usual);
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_NE(told[0].find(sandbox.path("save")), std::string::npos) << told[0];
+    }));
+    EXPECT_EQ(savedGeneration(), 4);
+}
+
 TEST_F(Store, DamagedSaveIsSetAsideUntouchedAndANewOneWorks) {
     const auto saveOnce = [&] {
         HeadlessHost host(sandbox.bareOptions());

@@ -185,12 +185,18 @@ void KeyValueStore::commit() {
     const std::optional<std::string> failure = write();
     if (!failure) {
         unwritten_.clear();
+        failing_ = false;
         return;
     }
 
     logError("store", "Could not write " + path_ + ": " + *failure);
     // Closing rolls back, and lets the next try notice that the folder has become writable.
     sqlite3_close(std::exchange(database_, nullptr));
+    if (!std::exchange(failing_, true) && tellOfFailure_) {
+        tellOfFailure_("The game could not be saved in\n" + directory_ + "\n(" + *failure +
+                       ").\n\nYou can play on, and the game tries again at each save.\nUntil one succeeds, what you "
+                       "play is not kept.");
+    }
 }
 
 std::optional<std::string> KeyValueStore::write() {

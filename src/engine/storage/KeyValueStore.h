@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -47,6 +48,9 @@ public:
     /// was deleted, replaced or emptied since it was last written, or whose folder was made again, is written again
     /// whole.
     void commit();
+    /// Called with a sentence for the player when saving begins to fail: at the first failure, and again after a
+    /// save has succeeded.
+    void onFailing(std::function<void(const std::string& sentence)> tell) { tellOfFailure_ = std::move(tell); }
 
     const std::unordered_map<std::string, std::string>& all() const { return values_; }
     /// Where a damaged save was moved to when the store was opened; empty when it was sound.
@@ -80,6 +84,8 @@ private:
     std::unordered_map<std::string, std::string> values_;
     std::map<std::string, std::optional<std::string>> unwritten_;
     bool flushRequested_ = false;
+    bool failing_ = false;
+    std::function<void(const std::string&)> tellOfFailure_;
 };
 
 KeyValueStore& store();
