@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <optional>
 
 #include "engine/EngineTest.h"
 #include "engine/base/Cipher.h"
@@ -116,6 +118,27 @@ TEST_F(Store, FailedWriteIsLoggedAndTriedAgainWithTheNextFlush) {
     }
 }
 
+TEST_F(Store, SavingThatBeginsToFailIsToldOnceUntilASaveSucceeds) {
+    EXPECT_TRUE(runInChildProcess([&] {
+        HeadlessHost host(sandbox.bareOptions());
+        std::vector<std::string> told;
+        store().onFailing([&](const std::string& sentence) { told.push_back(sentence); });
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        int generation = 0;
+        for (const bool diskIsFull : {true, true, false, false, true, true}) {
+            setrlimit(RLIMIT_FSIZE, diskIsFull ? &full : &usual);
+            save(host, ++generation);
+        }
+        setrlimit(RLIMIT_FSIZE, &usual);
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_NE(told[0].find(sandbox.path("save")), std::string::npos) << told[0];
+    }));
+    EXPECT_EQ(savedGeneration(), 4);
+}
+
 TEST_F(Store, DamagedSaveIsSetAsideUntouchedAndANewOneWorks) {
     const auto saveOnce = [&] {
         HeadlessHost host(sandbox.bareOptions());
@@ -137,6 +160,79 @@ TEST_F(Store, DamagedSaveIsSetAsideUntouchedAndANewOneWorks) {
     }
     EXPECT_EQ(setAside.size(), 3u);
     for (const auto& [path, bytes] : setAside) EXPECT_TRUE(readFile(path) == bytes) << path;
+}
+
+TEST_F(Store, SaveThatGoesAwayUnderTheGameIsWrittenAgainWhole) {
+    namespace fs = std::filesystem;
+    const std::string folder = sandbox.path("save");
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+    } losses[] = {
+        {"deleted", [&] { fs::remove(folder + "/save.db"); }},
+        {"emptied", [&] { sandbox.write("save/save.db", ""); }},
+        {"folder made again",
+         [&] {
+             fs::remove_all(folder);
+             fs::create_directory(folder);
+         }},
+        {"folder deleted", [&] { fs::remove_all(folder); }},
+    };
+    for (const auto& [name, apply] : losses) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        std::unordered_map<std::string, std::string> held;
+        std::size_t linesBefore = 0;
+        {
+            HeadlessHost host(sandbox.bareOptions());
+            save(host, 1);
+            apply();
+            linesBefore = sandbox.log().size();
+            store().setString("changed", "1");
+            store().flush();
+            host.frames();
+            // Once written again, the save goes on taking the changes alone.
+            store().setString("then", "2");
+            store().flush();
+            host.frames();
+            held = store().all();
+        }
+        const auto saved = KeyValueStore(folder).all();
+        EXPECT_EQ(saved.size(), KEYS + 2u);
+        EXPECT_TRUE(saved == held);
+        EXPECT_EQ(sandbox.log().size(), linesBefore + 1);
+        EXPECT_EQ(sandbox.errors(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(Store, FolderMadeAgainIsLockedAgainAtTheNextSave) {
+    namespace fs = std::filesystem;
+    const std::string folder = sandbox.path("save");
+    const auto save = [](KeyValueStore& copy, const std::string& key) {
+        copy.setInt(key, copy.getInt(key) + 1);
+        copy.flush();
+        copy.commit();
+    };
+    for (const bool otherCopyFirst : {false, true}) {
+        SCOPED_TRACE(otherCopyFirst ? "another copy came first" : "the game saved first");
+        fs::remove_all(folder);
+        KeyValueStore game(folder);
+        save(game, "game");
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        if (!otherCopyFirst) {
+            save(game, "game");
+            EXPECT_THROW(KeyValueStore{folder}, StoreError);
+            continue;
+        }
+        // The copy that took the new folder keeps it to itself, however often the game tries to save.
+        std::optional<KeyValueStore> other(std::in_place, folder);
+        save(*other, "other");
+        save(game, "game");
+        save(game, "game");
+        other.reset();
+        EXPECT_EQ(KeyValueStore(folder).all(), (std::unordered_map<std::string, std::string>{{"other", "1"}}));
+    }
 }
 
 TEST_F(Store, FolderThatIsInUseOrCannotBeMadeIsRefused) {

@@ -116,6 +116,26 @@ TEST_F(Programs, ASignalSendsTheGameToTheBackgroundAndEndsItCleanly) {
     }
 }
 
+TEST_F(Programs, ASaveThatFailsIsToldOnceAndTriedAgainAtEachSave) {
+    // The shell's limit on the size of a file holds for root too, and fails the game's writes as a full disk does. The
+    // log goes through a pipe, past the limit. With no display there is nothing to show a message box with either.
+    const Result result =
+        run("{ (trap '' XFSZ; ulimit -f 0; exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD " + NO_DEVICES +
+            GAME + " --save-dir full) 2>&1 & " +
+            "until [ -e full/save.db ] || ! kill -0 $!; do sleep 0.1; done; kill $!; wait $!; " +
+            "echo $? >status; } | cat >&2; exit $(cat status)");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    std::istringstream lines(result.errors);
+    long failures = 0, told = 0;
+    for (std::string line; std::getline(lines, line);) {
+        failures += line.find("Could not write") != line.npos;
+        told += line.find("could not be saved") != line.npos;
+    }
+    // At the launch, and again on the way out.
+    EXPECT_GE(failures, 2) << result.errors;
+    EXPECT_EQ(told, 1) << result.errors;
+}
+
 TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolder) {
     ASSERT_EQ(run("cmake --install " QUORRAVEL_BIN_DIR "/.. --prefix installed && mv installed moved").exitCode, 0);
     // Being turned away from a busy save folder is the last thing that can happen before the launch.

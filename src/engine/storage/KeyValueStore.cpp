@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -68,6 +69,24 @@ int readAll(sqlite3* database, std::unordered_map<std::string, std::string>& val
     return status == SQLITE_DONE ? SQLITE_OK : status;
 }
 
+/// Makes the folder if need be and locks it, so that no other copy of the game uses it meanwhile. Returns the lock.
+int lockFolder(const std::string& directory) {
+    std::error_code ignored;
+    fs::create_directories(directory, ignored);
+    const int lock = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) throw StoreError("The save folder " + directory + " cannot be made or opened.");
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
+        throw StoreError("Another copy of the game is already using the save folder " + directory + ".");
+    }
+    return lock;
+}
+
+std::optional<struct stat> statusOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
 template <class Number>
 Number parseOr(const std::string& text, Number fallback) {
     Number value{};
@@ -77,15 +96,18 @@ Number parseOr(const std::string& text, Number fallback) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(const std::string& directory) : path_(directory + "/save.db") {
-    lockFolder(directory);
+KeyValueStore::KeyValueStore(const std::string& directory)
+    : directory_(directory), path_(directory + "/save.db"), folderLock_(lockFolder(directory)) {
     std::error_code ignored;
     if (fs::symlink_status(path_, ignored).type() == fs::file_type::not_found) return;
 
     // Only a file, or a link to one, holds a save. A link to nothing or to a device would start a new game over it.
     int status = fs::is_regular_file(path_, ignored) ? open() : SQLITE_CANTOPEN;
     if (status == SQLITE_OK) status = readAll(database_, values_);
-    if (status == SQLITE_OK) return;
+    if (status == SQLITE_OK) {
+        rememberFile();
+        return;
+    }
 
     sqlite3_close(std::exchange(database_, nullptr));
     values_.clear();
@@ -100,17 +122,6 @@ KeyValueStore::KeyValueStore(const std::string& directory) : path_(directory + "
 KeyValueStore::~KeyValueStore() {
     sqlite3_close(database_);
     close(folderLock_);
-}
-
-void KeyValueStore::lockFolder(const std::string& directory) {
-    std::error_code ignored;
-    fs::create_directories(directory, ignored);
-    folderLock_ = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock_ < 0) throw StoreError("The save folder " + directory + " cannot be made or opened.");
-    if (flock(folderLock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(folderLock_);
-        throw StoreError("Another copy of the game is already using the save folder " + directory + ".");
-    }
 }
 
 int KeyValueStore::open() {
@@ -172,22 +183,77 @@ void KeyValueStore::erase(const std::string& key) {
 
 void KeyValueStore::commit() {
     if (!std::exchange(flushRequested_, false) || unwritten_.empty()) return;
-    if (write()) return unwritten_.clear();
+    const std::optional<std::string> failure = write();
+    if (!failure) {
+        unwritten_.clear();
+        failing_ = false;
+        return;
+    }
 
-    logError("store", "Could not write " + path_ + ": " + sqlite3_errmsg(database_));
+    logError("store", "Could not write " + path_ + ": " + *failure);
     // Closing rolls back, and lets the next try notice that the folder has become writable.
     sqlite3_close(std::exchange(database_, nullptr));
+    if (!std::exchange(failing_, true) && tellOfFailure_) {
+        tellOfFailure_("The game could not be saved in\n" + directory_ + "\n(" + *failure +
+                       ").\n\nYou can play on, and the game tries again at each save.\nUntil one succeeds, what you "
+                       "play is not kept.");
+    }
 }
 
-bool KeyValueStore::write() {
-    if (!database_ && open() != SQLITE_OK) return false;
-    if (!execute(database_, "BEGIN IMMEDIATE") || !execute(database_, CREATE_TABLE)) return false;
+std::optional<std::string> KeyValueStore::write() {
+    if (const std::optional<std::string> taken = holdFolder()) return taken;
+    // A save that was deleted, replaced or emptied under the game would otherwise get the last few changes alone.
+    const bool whole = hasLostFile();
+    if (whole) sqlite3_close(std::exchange(database_, nullptr));
+
+    const auto failed = [this] { return std::optional<std::string>(sqlite3_errmsg(database_)); };
+    if (!database_ && open() != SQLITE_OK) return failed();
+    if (!execute(database_, "BEGIN IMMEDIATE") || !execute(database_, CREATE_TABLE)) return failed();
     Statement put(database_, "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-    Statement drop(database_, "DELETE FROM store WHERE key = ?1");
-    for (const auto& [key, value] : unwritten_) {
-        if (!(value ? put.run({key, *value}) : drop.run({key}))) return false;
+    if (whole) {
+        if (!execute(database_, "DELETE FROM store")) return failed();
+        for (const auto& [key, value] : values_) {
+            if (!put.run({key, value})) return failed();
+        }
+    } else {
+        Statement drop(database_, "DELETE FROM store WHERE key = ?1");
+        for (const auto& [key, value] : unwritten_) {
+            if (!(value ? put.run({key, *value}) : drop.run({key}))) return failed();
+        }
     }
-    return execute(database_, "COMMIT");
+    if (!execute(database_, "COMMIT")) return failed();
+
+    rememberFile();
+    if (whole) logWarning("store", path_ + " was deleted, replaced or emptied while the game ran, and is whole again.");
+    return std::nullopt;
+}
+
+std::optional<std::string> KeyValueStore::holdFolder() {
+    struct stat locked {};
+    const std::optional<struct stat> folder = statusOf(directory_);
+    if (fstat(folderLock_, &locked) == 0 && folder && folder->st_dev == locked.st_dev &&
+        folder->st_ino == locked.st_ino) {
+        return std::nullopt;
+    }
+    try {
+        close(std::exchange(folderLock_, lockFolder(directory_)));
+        return std::nullopt;
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+}
+
+void KeyValueStore::rememberFile() {
+    const std::optional<struct stat> file = statusOf(path_);
+    // An empty file holds nothing to lose.
+    written_.reset();
+    if (file && file->st_size > 0) written_ = FileId{file->st_dev, file->st_ino};
+}
+
+bool KeyValueStore::hasLostFile() const {
+    if (!written_) return false;
+    const std::optional<struct stat> now = statusOf(path_);
+    return !now || now->st_size == 0 || FileId{now->st_dev, now->st_ino} != *written_;
 }
 
 }  // namespace quorravel

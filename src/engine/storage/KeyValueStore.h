@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -42,27 +44,48 @@ public:
 
     /// Asks for everything set so far to be written at the end of this frame.
     void flush() { flushRequested_ = true; }
-    /// Writes what was flushed. A failure is logged, and the values are tried again with the next flush.
+    /// Writes what was flushed. A failure is logged, and the values are tried again with the next flush. A save that
+    /// was deleted, replaced or emptied since it was last written, or whose folder was made again, is written again
+    /// whole.
     void commit();
+    /// Called with a sentence for the player when saving begins to fail: at the first failure, and again after a
+    /// save has succeeded.
+    void onFailing(std::function<void(const std::string& sentence)> tell) { tellOfFailure_ = std::move(tell); }
 
     const std::unordered_map<std::string, std::string>& all() const { return values_; }
     /// Where a damaged save was moved to when the store was opened; empty when it was sound.
     const std::string& damagedSavePath() const { return damagedSavePath_; }
 
 private:
-    void lockFolder(const std::string& directory);
+    struct FileId {
+        std::uint64_t device = 0, inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+
     /// SQLite's result code.
     int open();
     bool setDamagedSaveAside();
-    bool write();
+    /// What went wrong, if anything.
+    std::optional<std::string> write();
+    /// Locks the folder again when it has been deleted, and perhaps made again, since it was locked. Says what went
+    /// wrong, if anything.
+    std::optional<std::string> holdFolder();
+    void rememberFile();
+    /// Whether the file last written has been deleted, replaced or emptied since.
+    bool hasLostFile() const;
 
+    std::string directory_;
     std::string path_;
     std::string damagedSavePath_;
     sqlite3* database_ = nullptr;
     int folderLock_ = -1;
+    /// The file that was last written, or that was found; none while nothing is kept on disk.
+    std::optional<FileId> written_;
     std::unordered_map<std::string, std::string> values_;
     std::map<std::string, std::optional<std::string>> unwritten_;
     bool flushRequested_ = false;
+    bool failing_ = false;
+    std::function<void(const std::string&)> tellOfFailure_;
 };
 
 KeyValueStore& store();

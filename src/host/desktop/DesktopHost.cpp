@@ -51,6 +51,15 @@ void setIcon(SDL_Window* window, const std::string& assetDirectory) {
     SDL_SetWindowIcon(window, icon.get());
 }
 
+/// In a box over the game, which waits until the player closes it. Where the system has no way to show one, the message
+/// goes to the log instead.
+void tellPlayer(Uint32 kind, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(kind, director().getView().getTitle().c_str(), message.c_str(), nullptr) == 0) return;
+    std::string line = message;
+    std::ranges::replace(line, '\n', ' ');
+    logWarning("window", "Could not show the player this message (" + std::string(SDL_GetError()) + "): " + line);
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(EngineOptions options, Application& application)
@@ -62,6 +71,7 @@ DesktopHost::DesktopHost(EngineOptions options, Application& application)
     options.makeRenderer = [] { return std::make_unique<Renderer>(); };
     engine_ = std::make_unique<Engine>(std::move(options), *this);
     phone_ = std::make_unique<StandInPhone>();
+    store().onFailing([](const std::string& sentence) { tellPlayer(SDL_MESSAGEBOX_ERROR, sentence); });
 }
 
 DesktopHost::~DesktopHost() = default;
@@ -117,9 +127,8 @@ void DesktopHost::showWindow() {
 
 void DesktopHost::tellOfDamagedSave() const {
     if (store().damagedSavePath().empty()) return;
-    const std::string message =
-        "The saved game was damaged, so a new game begins.\nThe old file is kept as\n" + store().damagedSavePath();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, director().getView().getTitle().c_str(), message.c_str(), nullptr);
+    tellPlayer(SDL_MESSAGEBOX_WARNING, "The saved game was damaged, so a new game begins.\nThe old file is kept as\n" +
+                                           store().damagedSavePath());
 }
 
 // SDL reports a finger as the mouse too, and SIGINT and SIGTERM as a request to quit.
