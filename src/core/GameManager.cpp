@@ -91,6 +91,8 @@ void GameManager::initScene(Node* scene, BoardManager* board) {
     if (!scene) return;
     scene_ = scene;
     board_ = board;
+    // Whichever way the results of a give-up were left, a new scene holds no battle that was given up.
+    battleGivenUp_ = false;
     timerUpdateEnabled(isSceneOfType(SCENE_TYPE::Stage));
     UIManager::getInstance().getAllUIElement(nullptr, nullptr, scene);
     // The boss is counted as killed only after its stage has let go, when nothing could be saved.
