@@ -112,8 +112,19 @@ TEST_F(Programs, AnInstalledGameHasAMenuEntryThatStartsIt) {
         const std::string icon = share + format("icons/hicolor/%dx%d/apps/quorravel.png", side, side);
         const auto picture = Image::decode(readFile(icon).value_or(""));
         ASSERT_TRUE(picture) << icon;
-        EXPECT_EQ(picture->width, side);
-        EXPECT_EQ(picture->height, side);
+        ASSERT_EQ(picture->width, side);
+        ASSERT_EQ(picture->height, side);
+        // The drawing sits in the middle of its square, with as many rows free of paint below it as above.
+        const auto freeRows = [&](int first, int step) {
+            int rows = 0;
+            for (int y = first; rows < side; y += step, ++rows) {
+                for (int x = 0; x < side; ++x) {
+                    if (picture->at(x, y).a > 0) return rows;
+                }
+            }
+            return rows;
+        };
+        EXPECT_NEAR(freeRows(0, 1), freeRows(side - 1, -1), side / 32) << icon;
     }
 
     // The prefix's bin is on no PATH, and the entry's quoting is the shell's for a path like this one.
