@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/base/Format.h"
