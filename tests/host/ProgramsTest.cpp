@@ -110,7 +110,7 @@ TEST_F(Programs, AnInstalledGameHasAMenuEntryThatStartsIt) {
     const std::string text = readFile(entry).value_or("");
     EXPECT_THAT(text, HasSubstr("\nIcon=com.lindqvale.quorravel\n"));
     EXPECT_THAT(text, HasSubstr("\nStartupWMClass=com.lindqvale.quorravel\n"));
-    for (const int side : {16, 32, 48, 64, 128, 256}) {
+    for (const int side : {QUORRAVEL_ICON_SIDES}) {
         const std::string icon = share + format("icons/hicolor/%dx%d/apps/com.lindqvale.quorravel.png", side, side);
         const auto picture = Image::decode(readFile(icon).value_or(""));
         ASSERT_TRUE(picture) << icon;

@@ -7,8 +7,8 @@ namespace {
 
 using namespace kit;
 
-// The sizes that desktops look for; the install rules name the same.
-constexpr int sides[] = {16, 32, 48, 64, 128, 256};
+// The sizes that desktops look for, which the install rules take from the same list.
+constexpr int sides[] = {QUORRAVEL_ICON_SIDES};
 
 // Small icons keep only what still reads: below 48 pixels the swords go, and below 32 the crown, so that the shield
 // can fill the picture.
