@@ -10,6 +10,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(QUORRAVEL_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
 set(QUORRAVEL_INSTALL_ASSET_DIR ${CMAKE_INSTALL_DATADIR}/quorravel)
+# What a desktop knows the game by: its menu entry and its icon are named so, and so is its window.
+set(QUORRAVEL_DESKTOP_ID com.lindqvale.quorravel)
+# The icon is drawn, and installed, in the sizes that desktops look for.
+set(QUORRAVEL_ICON_SIDES 16 32 48 64 128 256)
 
 if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE Release)

@@ -8,6 +8,6 @@ PLAY_PACKAGES=(
     libcairo2-dev libharfbuzz-bin fonts-motoya-l-cedar fonts-noto-cjk
 )
 
-TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless desktop-file-utils)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless desktop-file-utils xvfb x11-utils)
 
 CI_PACKAGES=(clang-format ccache mold)

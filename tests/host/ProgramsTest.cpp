@@ -157,14 +157,27 @@ TEST_F(Programs, AnInstalledGameHasAMenuEntryThatStartsIt) {
     EXPECT_EQ(validation.exitCode, 0) << validation.output << validation.errors;
     EXPECT_EQ(validation.output, "");
 
+    // The desktop finds the icon, and matches the window with the entry, by the entry's id.
     const std::string text = readFile(entry).value_or("");
-    EXPECT_THAT(text, HasSubstr("\nIcon=quorravel\n"));
-    for (const int side : {16, 32, 48, 64, 128, 256}) {
-        const std::string icon = share + format("icons/hicolor/%dx%d/apps/quorravel.png", side, side);
+    EXPECT_THAT(text, HasSubstr("\nIcon=com.lindqvale.quorravel\n"));
+    EXPECT_THAT(text, HasSubstr("\nStartupWMClass=com.lindqvale.quorravel\n"));
+    for (const int side : {QUORRAVEL_ICON_SIDES}) {
+        const std::string icon = share + format("icons/hicolor/%dx%d/apps/com.lindqvale.quorravel.png", side, side);
         const auto picture = Image::decode(readFile(icon).value_or(""));
         ASSERT_TRUE(picture) << icon;
-        EXPECT_EQ(picture->width, side);
-        EXPECT_EQ(picture->height, side);
+        ASSERT_EQ(picture->width, side);
+        ASSERT_EQ(picture->height, side);
+        // The drawing sits in the middle of its square, with as many rows free of paint below it as above.
+        const auto freeRows = [&](int first, int step) {
+            int rows = 0;
+            for (int y = first; rows < side; y += step, ++rows) {
+                for (int x = 0; x < side; ++x) {
+                    if (picture->at(x, y).a > 0) return rows;
+                }
+            }
+            return rows;
+        };
+        EXPECT_NEAR(freeRows(0, 1), freeRows(side - 1, -1), side / 32) << icon;
     }
 
     // The prefix's bin is on no PATH, and the entry's quoting is the shell's for a path like this one.
@@ -200,6 +213,28 @@ TEST_F(Programs, TheWindowWearsTheIconAndPlaysOnWithoutIt) {
         for (std::string line; std::getline(lines, line);) mentions += line.find("icon") != line.npos;
         EXPECT_EQ(mentions, complaints) << result.errors;
     }
+}
+
+TEST_F(Programs, TheWindowIsKnownByTheMenuEntrysId) {
+    // A desktop matches the window with its entry by the window's class on X11 and by its app id on Wayland, which SDL
+    // gives the same name. This test opens an X11 display.
+    if (run("command -v Xvfb && command -v xprop").exitCode != 0) GTEST_SKIP() << "There is no Xvfb or no xprop.";
+    // A display of the test's own, gone with the shell. 77 says that it could not start. A desktop also has a message
+    // bus, which this one lacks: the search for it would leak inside libdbus.
+    const std::string display =
+        "Xvfb -displayfd 1 -nolisten tcp >display & server=$!; trap 'kill $server 2>/dev/null' EXIT; "
+        "until [ -s display ] || ! kill -0 $server; do sleep 0.1; done; [ -s display ] || exit 77; "
+        "export DISPLAY=:$(cat display) SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:; "
+        "unset WAYLAND_DISPLAY SDL_VIDEO_X11_WMCLASS SDL_VIDEO_WAYLAND_WMCLASS; ";
+    // The window has its title once the game has launched, which takes seconds, not a minute.
+    const Result result = run(
+        display + GAME +
+        " --save-dir save & game=$!; waited=0; "
+        "until xprop -name Quorravel WM_CLASS || ! kill -0 $game || [ $((waited += 1)) -gt 600 ]; do sleep 0.1; done; "
+        "kill $game; wait $game");
+    if (result.exitCode == 77) GTEST_SKIP() << "Xvfb cannot start: " << result.errors;
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.output, "WM_CLASS(STRING) = \"com.lindqvale.quorravel\", \"com.lindqvale.quorravel\"\n");
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineWithOneLineOfJson) {

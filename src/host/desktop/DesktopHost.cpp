@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/base/Format.h"
@@ -43,6 +44,16 @@ Size sizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
     return {width, height};
 }
 
+/// A desktop matches the window with the menu entry by the entry's id, given as the window's X11 class and as its
+/// Wayland app id. SDL reads both from the environment when the display opens, and not as hints; the player's own
+/// choice in the environment stays.
+GlWindow openWindow(Size size, const SurfaceAttributes& attributes) {
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        SDL_setenv(name, QUORRAVEL_DESKTOP_ID, 0);
+    }
+    return GlWindow(GlWindow::Display::Desktop, size, attributes);
+}
+
 /// The window manager shows it in the title bar and the task switcher. The game plays as well without it.
 void setIcon(SDL_Window* window, const std::string& assetDirectory) {
     const std::string file = assetDirectory + "/artworks/Icon/quorravel_128.png";
@@ -63,8 +74,7 @@ void tellPlayer(Uint32 kind, const std::string& message) {
 }  // namespace
 
 DesktopHost::DesktopHost(EngineOptions options, Application& application)
-    : application_(application),
-      window_(GlWindow::Display::Desktop, options.frameSize, application.surfaceAttributes()) {
+    : application_(application), window_(openWindow(options.frameSize, application.surfaceAttributes())) {
     setIcon(window_.handle(), options.assetDirectory);
     options.sound = EngineOptions::Sound::Device;
     options.prefetchPictures = true;
