@@ -15,4 +15,11 @@ string(REPLACE [[\]] [[\\]] exec "${exec}")
 string(REPLACE % %% exec "${exec}")
 set(exec "\"${exec}\"")
 
+# Written first in a folder of this destination's own, so that installs into two places at once keep out of each other's
+# way, and then installed like any other file.
+string(SHA1 destination "$ENV{DESTDIR}${prefix}")
+set(entry "${staging}/${destination}/${id}.desktop")
 configure_file("${template}" "${entry}" @ONLY)
+cmake_path(ABSOLUTE_PATH applications BASE_DIRECTORY "${prefix}" NORMALIZE)
+file(INSTALL "${entry}" DESTINATION "${applications}")
+file(REMOVE_RECURSE "${staging}/${destination}")
