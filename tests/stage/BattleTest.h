@@ -48,12 +48,16 @@ protected:
     /// Back at the title, then into the stage of the saved battle. Pop-ups and the round that the battle may still owe
     /// are left to the test.
     bool relaunch(CurrentGameMode mode = CurrentGameMode::Normal) {
+        return relaunchTowardsTheStage(mode) && waitForScene(game, "GameScene");
+    }
+    /// The same, up to the start of the fade into the stage.
+    bool relaunchTowardsTheStage(CurrentGameMode mode = CurrentGameMode::Normal) {
         session_.reset();
         session_.emplace(sandbox.options());
         if (!launchPastTutorial(game)) return false;
         manager().initGameMode(mode);
         director().getRunningScene()->runAction(manager().getSceneTransition());
-        return waitForScene(game, "GameScene");
+        return true;
     }
 
     void TearDown() override { EXPECT_EQ(sandbox.errors(), std::vector<std::string>{}); }

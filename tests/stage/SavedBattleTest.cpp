@@ -228,7 +228,11 @@ TEST_F(ResumedBattle, DiamondSavedInFlightComesBackWithItsRoundEnded) {
     ASSERT_TRUE(game.runUntil([&] { return manager().getDiamond() == diamonds + 1; }, 10));
     ASSERT_FALSE(isReadyToAim(game));
 
-    // The diamond saved the game, and the process dies with the swords in the air.
+    // The diamond saved the game, and the process dies with the swords in the air. The next start is sent to the
+    // background and killed as the stage fades in, before the round has been taken up: that save still owes it.
+    ASSERT_TRUE(relaunchTowardsTheStage());
+    ASSERT_TRUE(game.runUntil([] { return manager().getBoardManager() && director().isChangingScene(); }, 10));
+    game.background();
     ASSERT_TRUE(relaunch() && settleCounting());
     EXPECT_EQ(manager().getDiamond(), diamonds + 1);
     EXPECT_EQ(manager().getRound(), round - 1);
