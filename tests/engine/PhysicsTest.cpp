@@ -1,3 +1,6 @@
+#include <array>
+#include <optional>
+
 #include "engine/EngineTest.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -50,6 +53,51 @@ struct Physics : EngineTest {
     std::function<bool()> onBegin = [] { return true; };
     std::function<void()> onRebound = [] {};
 };
+
+TEST_F(Physics, PolygonIsTheHullOfItsOutlineWhateverItsOrderOrRepeats) {
+    struct Case {
+        const char* outline;
+        std::vector<Vec2> points;
+        /// Where rays from the left and from the right at y = 30, and from above at x = 60, meet it: none when hollow.
+        std::optional<std::array<float, 3>> hits;
+        float area;
+    };
+    const std::array<float, 3> triangle{30, 90, 60}, square{0, 90, 90};
+    const std::vector<Case> cases{
+        {"triangle given clockwise", {{0, 0}, {90, 90}, {90, 0}}, triangle, 4050},
+        {"triangle given counter-clockwise", {{0, 0}, {90, 0}, {90, 90}}, triangle, 4050},
+        {"triangle with repeated corners", {{90, 0}, {0, 0}, {90, 90}, {0, 0}, {90, 0}}, triangle, 4050},
+        {"square", {{0, 0}, {90, 0}, {90, 90}, {0, 90}}, square, 8100},
+        {"square given clockwise round a point inside", {{0, 0}, {0, 90}, {45, 45}, {90, 90}, {90, 0}}, square, 8100},
+        {"points in a line", {{0, 0}, {45, 45}, {90, 90}}, std::nullopt, 0},
+        {"two points", {{0, 0}, {90, 90}}, std::nullopt, 0},
+        {"one point", {{0, 0}}, std::nullopt, 0},
+        {"no point", {}, std::nullopt, 0},
+    };
+    constexpr PhysicsMaterial DENSE{1, 1, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outline);
+        scene->removeAllChildren();
+        Node* polygon = addNode(PhysicsBody::createPolygon(c.points, DENSE), {});
+        const std::vector<Vec2> fromLeft = rayHits({-100, 30}, {200, 30}, 1),
+                                fromRight = rayHits({200, 30}, {-100, 30}, 1),
+                                fromAbove = rayHits({60, 200}, {60, -100}, 1);
+        if (c.hits) {
+            ASSERT_EQ(fromLeft.size() + fromRight.size() + fromAbove.size(), 3u);
+            EXPECT_TRUE(near(fromLeft[0], {(*c.hits)[0], 30}));
+            EXPECT_TRUE(near(fromRight[0], {(*c.hits)[1], 30}));
+            EXPECT_TRUE(near(fromAbove[0], {60, (*c.hits)[2]}));
+        } else {
+            EXPECT_TRUE(fromLeft.empty() && fromRight.empty() && fromAbove.empty());
+        }
+        // Its mass is its area at a density of 1, and 1 when it has none: one step of 1500 per unit of mass moves it
+        // at 625 points a second.
+        polygon->getPhysicsBody()->applyForce({0, 1500 * std::max(c.area, 1.f)});
+        host->frames();
+        host->seconds(1);
+        EXPECT_TRUE(near(polygon->getPosition(), {0, 625}, 0.5f)) << polygon->getPosition().y;
+    }
+}
 
 TEST_F(Physics, ForceLastsOneStepUpToTheVelocityLimit) {
     for (const auto& [force, pointsASecond] : {std::pair{1500, 625}, {2400, 1000}, {99'000, 1500}}) {

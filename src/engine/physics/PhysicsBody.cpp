@@ -121,11 +121,12 @@ Ref<PhysicsBody> PhysicsBody::createBox(Size size, PhysicsMaterial material, Vec
 }
 
 Ref<PhysicsBody> PhysicsBody::createPolygon(std::vector<Vec2> points, PhysicsMaterial material, Vec2 offset) {
-    std::vector<cpVect> hull;
-    hull.reserve(points.size());
-    for (const Vec2 point : points) hull.push_back(toNative(point + offset));
+    // The library's hull reads the point just past a partition that comes out empty, which at the end is one past the
+    // last point: the spare slot gives that read somewhere to land. Its value is never used.
+    std::vector<cpVect> hull(points.size() + 1);
+    for (std::size_t i = 0; i < points.size(); ++i) hull[i] = toNative(points[i] + offset);
     const int count =
-        hull.empty() ? 0 : cpConvexHull(static_cast<int>(hull.size()), hull.data(), hull.data(), nullptr, 0);
+        points.empty() ? 0 : cpConvexHull(static_cast<int>(points.size()), hull.data(), hull.data(), nullptr, 0);
     // An outline without an inside makes a body that touches nothing.
     if (count < 3) return new PhysicsBody(material, 0, 0);
 
