@@ -162,6 +162,13 @@ TEST_F(Programs, AnInstalledGameHasAMenuEntryThatStartsIt) {
     const std::string text = readFile(entry).value_or("");
     EXPECT_THAT(text, HasSubstr("\nIcon=com.lindqvale.quorravel\n"));
     EXPECT_THAT(text, HasSubstr("\nStartupWMClass=com.lindqvale.quorravel\n"));
+    // The menu names and describes the game in each language that it speaks.
+    for (const char* locale : {"ja", "zh_TW", "zh_CN"}) {
+        for (const char* key : {"Name", "Comment"}) {
+            EXPECT_TRUE(std::regex_search(text, std::regex(format("\n%s\\[%s\\]=[^\n]", key, locale))))
+                << key << '[' << locale << ']';
+        }
+    }
     for (const int side : {QUORRAVEL_ICON_SIDES}) {
         const std::string icon = share + format("icons/hicolor/%dx%d/apps/com.lindqvale.quorravel.png", side, side);
         const auto picture = Image::decode(readFile(icon).value_or(""));
