@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <string_view>
 
@@ -9,10 +11,24 @@ namespace quorravel {
 
 namespace {
 
+/// The display that a window opens on, as SDL numbers them.
+constexpr int FIRST_DISPLAY = 0;
+/// A desktop window leaves room for its own frame and the desktop's panels.
+constexpr float DISPLAY_SHARE = 0.92f;
+
 /// With no display at all, SDL quietly settles for a driver that shows nothing.
 bool fellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// The size of this shape that fits the display with room to spare, and never more than was asked for. It is known
+/// before the window is made, so that the window manager is told where it will really be.
+Size fittedToDisplay(Size wanted) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(FIRST_DISPLAY, &room) != 0) return wanted;
+    const float fit = std::min(static_cast<float>(room.w) / wanted.width, static_cast<float>(room.h) / wanted.height);
+    return wanted * std::min(1.0f, fit * DISPLAY_SHARE);
 }
 
 }  // namespace
@@ -41,8 +57,10 @@ GlWindow::GlWindow(Display display, Size size, const SurfaceAttributes& attribut
     };
     for (const auto& [attribute, value] : wishes) SDL_GL_SetAttribute(attribute, value);
 
-    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                               static_cast<int>(size.height),
+    const Size shown = desktop ? fittedToDisplay(size) : size;
+    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(FIRST_DISPLAY);
+    window_ = SDL_CreateWindow("", centred, centred, static_cast<int>(std::lround(shown.width)),
+                               static_cast<int>(std::lround(shown.height)),
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context_) fail(std::string("The display cannot draw with OpenGL ES 2 (") + SDL_GetError() + ").");

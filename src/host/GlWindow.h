@@ -20,7 +20,8 @@ class GlWindow {
 public:
     enum class Display { Desktop, Offscreen };
 
-    /// The window starts hidden. Throws `HostError` when there is no display, or it cannot draw.
+    /// The window starts hidden, centred on the display. On the desktop it is `size`, or smaller in the same shape
+    /// where the display has no room for that. Throws `HostError` when there is no display, or it cannot draw.
     GlWindow(Display display, Size size, const SurfaceAttributes& attributes = {});
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;

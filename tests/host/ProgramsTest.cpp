@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -161,6 +162,13 @@ TEST_F(Programs, AnInstalledGameHasAMenuEntryThatStartsIt) {
     const std::string text = readFile(entry).value_or("");
     EXPECT_THAT(text, HasSubstr("\nIcon=com.lindqvale.quorravel\n"));
     EXPECT_THAT(text, HasSubstr("\nStartupWMClass=com.lindqvale.quorravel\n"));
+    // The menu names and describes the game in each language that it speaks.
+    for (const char* locale : {"ja", "zh_TW", "zh_CN"}) {
+        for (const char* key : {"Name", "Comment"}) {
+            EXPECT_TRUE(std::regex_search(text, std::regex(format("\n%s\\[%s\\]=[^\n]", key, locale))))
+                << key << '[' << locale << ']';
+        }
+    }
     for (const int side : {QUORRAVEL_ICON_SIDES}) {
         const std::string icon = share + format("icons/hicolor/%dx%d/apps/com.lindqvale.quorravel.png", side, side);
         const auto picture = Image::decode(readFile(icon).value_or(""));
@@ -215,26 +223,66 @@ TEST_F(Programs, TheWindowWearsTheIconAndPlaysOnWithoutIt) {
     }
 }
 
+/// The start of a shell line that opens an X11 display of the test's own, gone with the shell, with a screen of this
+/// size or the server's own. 77 says that it could not start. A desktop also has a message bus, which this one lacks:
+/// the search for it would leak inside libdbus.
+std::string ownDisplay(const std::string& screen = {}) {
+    return "rm -f display; Xvfb -displayfd 1 -nolisten tcp " + (screen.empty() ? "" : "-screen 0 " + screen + "x24 ") +
+           ">display & server=$!; trap 'kill $server 2>/dev/null' EXIT; "
+           "until [ -s display ] || ! kill -0 $server; do sleep 0.1; done; [ -s display ] || exit 77; "
+           "export DISPLAY=:$(cat display) SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:; "
+           "unset WAYLAND_DISPLAY SDL_VIDEO_X11_WMCLASS SDL_VIDEO_WAYLAND_WMCLASS; ";
+}
+
+/// Starts the game, runs these X11 tools once its window has its title, which takes seconds, not a minute, and ends it.
+std::string whenTheWindowShows(const std::string& tools) {
+    return GAME +
+           " --save-dir save & game=$!; waited=0; "
+           "until xprop -name Quorravel WM_CLASS >/dev/null || ! kill -0 $game || [ $((waited += 1)) -gt 600 ]; do "
+           "sleep 0.1; done; " +
+           tools + "; kill $game; wait $game";
+}
+
 TEST_F(Programs, TheWindowIsKnownByTheMenuEntrysId) {
     // A desktop matches the window with its entry by the window's class on X11 and by its app id on Wayland, which SDL
     // gives the same name. This test opens an X11 display.
     if (run("command -v Xvfb && command -v xprop").exitCode != 0) GTEST_SKIP() << "There is no Xvfb or no xprop.";
-    // A display of the test's own, gone with the shell. 77 says that it could not start. A desktop also has a message
-    // bus, which this one lacks: the search for it would leak inside libdbus.
-    const std::string display =
-        "Xvfb -displayfd 1 -nolisten tcp >display & server=$!; trap 'kill $server 2>/dev/null' EXIT; "
-        "until [ -s display ] || ! kill -0 $server; do sleep 0.1; done; [ -s display ] || exit 77; "
-        "export DISPLAY=:$(cat display) SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:; "
-        "unset WAYLAND_DISPLAY SDL_VIDEO_X11_WMCLASS SDL_VIDEO_WAYLAND_WMCLASS; ";
-    // The window has its title once the game has launched, which takes seconds, not a minute.
-    const Result result = run(
-        display + GAME +
-        " --save-dir save & game=$!; waited=0; "
-        "until xprop -name Quorravel WM_CLASS || ! kill -0 $game || [ $((waited += 1)) -gt 600 ]; do sleep 0.1; done; "
-        "kill $game; wait $game");
+    const Result result = run(ownDisplay() + whenTheWindowShows("xprop -name Quorravel WM_CLASS"));
     if (result.exitCode == 77) GTEST_SKIP() << "Xvfb cannot start: " << result.errors;
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.output, "WM_CLASS(STRING) = \"com.lindqvale.quorravel\", \"com.lindqvale.quorravel\"\n");
+}
+
+TEST_F(Programs, TheWindowOpensCentredOnTheDisplayAtTheSizeItKeeps) {
+    // A window manager places a new window where its first hint says, so that must be where the window will be, and
+    // on the screen: on a laptop's display too, which is less high than the game.
+    if (run("command -v Xvfb && command -v xprop && command -v xwininfo").exitCode != 0) {
+        GTEST_SKIP() << "There is no Xvfb, xprop or xwininfo.";
+    }
+    const auto number = [](const std::string& text, const std::string& pattern) {
+        std::smatch found;
+        return std::regex_search(text, found, std::regex(pattern)) ? std::stoi(found[1]) : -9999;
+    };
+    for (const auto& [screenWidth, screenHeight] : {std::pair{1280, 1024}, {1366, 768}, {2560, 1600}}) {
+        SCOPED_TRACE(format("%dx%d", screenWidth, screenHeight));
+        const Result result =
+            run(ownDisplay(format("%dx%d", screenWidth, screenHeight)) +
+                whenTheWindowShows("xprop -name Quorravel WM_NORMAL_HINTS && xwininfo -name Quorravel"));
+        if (result.exitCode == 77) GTEST_SKIP() << "Xvfb cannot start: " << result.errors;
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        const std::string& text = result.output;
+        const int x = number(text, R"(Absolute upper-left X: +(-?\d+))");
+        const int y = number(text, R"(Absolute upper-left Y: +(-?\d+))");
+        const int width = number(text, R"(\n +Width: (\d+))"), height = number(text, R"(\n +Height: (\d+))");
+        EXPECT_EQ(number(text, R"(specified location: (-?\d+), )"), x) << text;
+        EXPECT_EQ(number(text, R"(specified location: -?\d+, (-?\d+))"), y) << text;
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + width <= screenWidth && y + height <= screenHeight) << text;
+        EXPECT_LE(std::abs(2 * x + width - screenWidth), 1) << text;
+        EXPECT_LE(std::abs(2 * y + height - screenHeight), 1) << text;
+        // The game's default screen, 640 by 1136, in its own shape and never larger.
+        EXPECT_NEAR(width * 1136.0 / 640, height, 2) << text;
+        EXPECT_LE(height, 1136) << text;
+    }
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineWithOneLineOfJson) {

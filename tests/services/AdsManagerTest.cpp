@@ -1,5 +1,8 @@
 #include "services/AdsManager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/Game.h"
 #include "data/GameDataManager.h"
 #include "engine/widget/Button.h"
@@ -118,8 +121,11 @@ TEST_F(Ads, StandInCardPlaysAVideoInEveryLanguageAndHoldsTheScreen) {
         {JAPANESE, AdOutcome::Reward, "広告", "ready started reward closed "},
         {LanguageType::TraditionalChinese, AdOutcome::Reward, "廣告", "ready started reward closed "},
         {LanguageType::SimplifiedChinese, AdOutcome::Reward, "广告", "ready started reward closed "},
-        {ENGLISH, AdOutcome::Close, "stands in for an ad", "ready started closed "},
+        // The game has no English, and speaks Japanese to a player who asks for it.
+        {ENGLISH, AdOutcome::Close, "広告", "ready started closed "},
     };
+    // The panel of the card is this wide, in the middle of the screen.
+    constexpr float PANEL_WIDTH = 540;
     for (const auto& [language, outcome, words, events] : cases) {
         start("{}", language);
         Game::getInstance();
@@ -133,6 +139,20 @@ TEST_F(Ads, StandInCardPlaysAVideoInEveryLanguageAndHoldsTheScreen) {
         ads().showVideo();
         game->seconds(1.5f);
         EXPECT_TRUE(game->findText(words)) << words;
+        // Each line is in the game's language and has room of its own on the panel.
+        const float middle = director().getView().getVisibleSize().width / 2;
+        std::vector<Rect> lines;
+        for (const Node* node : game->visibleNodes()) {
+            const std::string text = node->getShownText();
+            if (text.empty()) continue;
+            EXPECT_FALSE(std::ranges::any_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+                << text;
+            const Rect box = node->getWorldBox();
+            EXPECT_TRUE(box.left() >= middle - PANEL_WIDTH / 2 && box.right() <= middle + PANEL_WIDTH / 2) << text;
+            EXPECT_TRUE(std::ranges::none_of(lines, [&](const Rect& line) { return line.intersects(box); })) << text;
+            lines.push_back(box);
+        }
+        EXPECT_EQ(lines.size(), 2u);
         EXPECT_FALSE(game->canTap(button));
         keepShot(*game, "ad-card-" + std::to_string(static_cast<int>(language)));
         game->seconds(0.6f);

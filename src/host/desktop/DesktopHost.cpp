@@ -24,8 +24,6 @@ constexpr int MAX_STEPS_PER_FRAME = 4;
 /// A step that is due this soon is taken now, so that a 60 Hz display's jitter does not drop one frame and double the
 /// next.
 constexpr double EARLY_STEP_SECONDS = 0.002;
-/// The window leaves room for its own frame on the display.
-constexpr float DISPLAY_SHARE = 0.92f;
 
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -120,16 +118,6 @@ void DesktopHost::run() {
 
 void DesktopHost::showWindow() {
     SDL_Window* window = window_.handle();
-    const Size wanted = director().getView().getFrameSize();
-    SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
-        const float fit =
-            std::min(static_cast<float>(display.w) / wanted.width, static_cast<float>(display.h) / wanted.height);
-        const Size size = wanted * std::min(1.0f, fit * DISPLAY_SHARE);
-        SDL_SetWindowSize(window, static_cast<int>(std::lround(size.width)),
-                          static_cast<int>(std::lround(size.height)));
-        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
     SDL_SetWindowTitle(window, director().getView().getTitle().c_str());
     SDL_GL_SetSwapInterval(1);
     SDL_ShowWindow(window);

@@ -8,7 +8,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/text/Label.h"
-#include "services/LocaleManager.h"
 
 namespace quorravel {
 
@@ -31,14 +30,6 @@ std::vector<Vec2> roundedBox(Size size, float radius) {
     return outline;
 }
 
-const char* explanation() {
-    switch (LocaleManager::getInstance().getLanguage()) {
-        case LanguageType::TraditionalChinese: return "此畫面用來代替廣告";
-        case LanguageType::SimplifiedChinese: return "此画面用来代替广告";
-        default: return "これは広告のかわりの画面です";
-    }
-}
-
 void addLine(Node& panel, const std::string& text, float size, float y, Color color) {
     auto* label = panel.add<Label>(text, GameDataManager::getInstance().getFontType(), size);
     label->setTextColor(color);
@@ -58,8 +49,9 @@ void AdCard::setup(std::function<void()> onFinished) {
     panel->drawSolidPolygon(roundedBox({540, 400}, 28), PANEL);
     panel->drawDot({0, 90}, 60, GOLD);
     panel->drawSolidPolygon({{-18, 60}, {32, 90}, {-18, 120}}, PANEL);
-    addLine(*panel, explanation(), 32, -22, Color::WHITE);
-    addLine(*panel, "This card stands in for an ad.", 24, -74, PALE);
+    const GameDataManager& texts = GameDataManager::getInstance();
+    addLine(*panel, texts.getText("AD_CARD_TEXT", 0), 32, -22, Color::WHITE);
+    addLine(*panel, texts.getText("AD_CARD_TEXT", 1), 24, -74, PALE);
 
     constexpr Rect TRACK{{-210, -146}, {420, 12}};
     panel->drawSolidRect(TRACK, BACKDROP);
