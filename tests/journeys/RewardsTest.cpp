@@ -50,21 +50,7 @@ protected:
 
     /// Kills the game, launches it anew and goes on from the title, as a player would.
     void comeBackThroughTheTitle(CurrentGameMode mode) {
-        game.emplace(sandbox.options());
-        // The stages that unlock endless mode are not played here.
-        DataManager::getInstance().saveData("SAVE_GAME_GAME_MODE_UNLOCK_KEY", true);
-        ASSERT_TRUE(launchPastTutorial(*game));
-        if (mode == CurrentGameMode::Endless) {
-            ASSERT_TRUE(game->tapButton("UI/btn_endless_off.png"));
-            game->seconds(0.5f);
-            // Its rules, for a player who has never come to endless mode through the title.
-            if (shows("UI/btn_go_endless_off.png")) {
-                ASSERT_TRUE(game->tapButton("UI/btn_go_endless_off.png"));
-            }
-        } else {
-            ASSERT_TRUE(game->tapButton("UI/btn_gamestart_off.png"));
-        }
-        ASSERT_TRUE(game->tapButton("UI/btn_go_off.png"));
+        ASSERT_TRUE(quorravel::comeBackThroughTheTitle(game, sandbox.options(), mode));
         ASSERT_TRUE(game->runUntil([this] {
             const std::string scene = game->sceneName();
             return (scene == "StageSelectScene" || scene == "GameScene") && !director().isChangingScene();
