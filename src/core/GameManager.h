@@ -134,8 +134,10 @@ public:
 
     /// The player's answer to a game over: continue, or give up. Giving up starts the stage anew.
     void gameOver(bool continues);
-    /// The player gives up, and is shown the results. The run is over at once, so that nothing brings the offer to
-    /// continue back, but the battle stays on the stage and the results stay what they were until `gameOver` (false).
+    /// The run is over, and its results show: the player gave up, or had no continue left. It ends at once and is
+    /// saved as ended, so that nothing brings the offer to continue back: the continues and the round start anew, and
+    /// in endless mode the rest of the run's record with them. The battle stays on the stage until `gameOver` (false),
+    /// and so do a stage's coins and counts, which its results show.
     void giveUp();
     std::int64_t getGameContinueAvailableCounts() const { return run().continuesLeft; }
     bool isContinueAvailable() const { return getGameContinueAvailableCounts() > 0; }
@@ -278,7 +280,7 @@ private:
     void unlockEndlessModeIfEarned();
     void continueRun();
     void giveUpRun();
-    /// What a give-up starts anew at once. The stage's coins, score and results wait for the results to be left.
+    /// What a give-up starts anew at once. A stage's coins, score and counts wait for its results to be left.
     void endRun();
 
     void settleSoon(std::function<void()> settle);
