@@ -53,7 +53,8 @@ public:
     void initScene(Node* scene, BoardManager* board = nullptr);
     void releaseScene();
     BoardManager* getBoardManager() const;
-    /// Fades to the saved battle, or to the castle map when there is none.
+    /// Fades to the story of a stage cleared before the game could show it, to the saved battle, or else to the castle
+    /// map.
     Action getSceneTransition();
     /// The title's line about the saved game.
     std::string getEnteringSceneNotice() const;
@@ -205,6 +206,10 @@ public:
     bool isNextStageAnimationPlayed() const;
     void stageEndingAnimationWatched(int stage);
     bool isStageEndingAnimationPlayed() const;
+    /// From a stage's clear until its story has shown the results: the game may end in between, and the story is
+    /// then owed to the player, who sees it on going on from the title.
+    bool isClearStoryOwed() const { return clearStoryOwed_; }
+    void clearStoryShown() { clearStoryOwed_.set(false); }
 
     // Rewarded videos (GameManagerVideos.cpp).
 
@@ -328,6 +333,7 @@ private:
     ControlMode controlMode_ = ControlMode::Reverse;
     StageFlags stageCleared_, openingWatched_, endingWatched_;
     SavedFlag battleSaved_{"SAVE_GAME_BATTLE_KEY"};
+    SavedFlag clearStoryOwed_{"SAVE_GAME_CLEAR_STORY_OWED_KEY"};
     SavedFlag gameBegun_{"SAVE_GAME_GAME_BEGIN_KEY"};
     SavedFlag languageSelected_{"SAVE_GAME_LANGUAGE_SET_KEY"};
     SavedFlag reviewed_{"SAVE_GAME_GAME_REVIEWED_KEY"};

@@ -95,6 +95,7 @@ void GameManager::clearStage(float delaySeconds) {
     const int stage = enteredStage();
     if (!stageCleared_[stage]) rewardFirstClear(stage);
     stageCleared_[stage].set();
+    clearStoryOwed_.set();
     unlockEndlessModeIfEarned();
     saveGame();
 

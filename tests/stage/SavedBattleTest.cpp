@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "BattleTest.h"
+#include "bot/FirstPlay.h"
+#include "engine/base/Format.h"
 #include "scenes/BossCutIn.h"
 #include "stage/MapManager.h"
+#include "ui/menus/results/GameClearMenu.h"
 #include "ui/menus/rewards/AllKillPopDialog.h"
 
 namespace quorravel {
@@ -261,6 +264,52 @@ TEST_F(ResumedBattle, PhoenixThatKilledTheLastBossClearsTheStageAfterARelaunch) 
     EXPECT_EQ(manager().getDiamond(), diamonds + FIRST_CLEAR_DIAMONDS[0]);
     EXPECT_TRUE(waitForScene(game, "EndingScene"));
 }
+
+/// The last boss of a stage dies, and the game is killed so many frames later, before the stage's story has ended.
+struct UnseenClearCase {
+    int stage;
+    int frames;
+};
+
+class UnseenClear : public ResumedBattle, public testing::WithParamInterface<UnseenClearCase> {};
+
+TEST_P(UnseenClear, StoryPlaysOnceWhenThePlayerGoesOnAndLeadsWhereTheClearWould) {
+    const auto [stage, frames] = GetParam();
+    ASSERT_TRUE(BattleTest::begin(stage, {.monsters = bossAt(3, 2, stage)}));
+    const int diamonds = manager().getDiamond();
+    const Ref<Monster> boss = board().getBosses().at(0);
+    weaken(*boss);
+    aimAndThrow(game, UP);
+    ASSERT_TRUE(game.runUntil([&] { return boss->isDead(); }, 10));
+    ASSERT_TRUE(manager().isStageCleared(stage));
+    const TrillionNumber coins = manager().getCoin();
+    game.frames(frames);
+    ASSERT_EQ(game.find<GameClearMenu>(), nullptr);
+
+    ASSERT_TRUE(relaunchTowardsTheStage());
+    ASSERT_TRUE(waitForScene(game, "EndingScene"));
+    keepShot(game, format("unseen-clear-%d-story", stage));
+    ASSERT_TRUE(firstPlay::tapThroughStory(game));
+    EXPECT_TRUE(manager().isStageEndingAnimationPlayed());
+    ASSERT_TRUE(game.runUntil([&] { return game.find<GameClearMenu>() != nullptr; }, 5));
+    game.seconds(3);
+    keepShot(game, format("unseen-clear-%d-results", stage));
+    ASSERT_TRUE(game.tapButton("UI/btn_go_off.png") && waitForScene(game, "StageSelectScene"));
+    // The clear paid when the boss died, and the story pays nothing more.
+    EXPECT_EQ(manager().getDiamond(), diamonds + FIRST_CLEAR_DIAMONDS[stage]);
+    EXPECT_EQ(manager().getCoin(), coins);
+
+    // Once seen, it is not owed.
+    ASSERT_TRUE(relaunchTowardsTheStage());
+    EXPECT_TRUE(waitForScene(game, "StageSelectScene"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, UnseenClear,
+                         testing::Values(UnseenClearCase{0, 60}, UnseenClearCase{0, 200}, UnseenClearCase{0, 400},
+                                         UnseenClearCase{STAGE_COUNT - 1, 200}),
+                         [](const auto& info) {
+                             return format("Stage%dAfter%dFrames", info.param.stage, info.param.frames);
+                         });
 
 TEST_F(ResumedBattle, MapSavedAsItScrollsComesBackWhereTheBoardIs) {
     ASSERT_TRUE(begin({.monsters = bystander(), .round = 49}));
