@@ -204,7 +204,7 @@ TEST_F(ResumedBattle, AllKillIsOfferedOnceThroughThePauseAndTheTitleThreeTimesOv
     EXPECT_EQ(manager().getMonsterKilledNumber(), 1);
 }
 
-TEST_F(ResumedBattle, BossCutInPlayingWhenSavedPlaysAgainAndTheBossComesDown) {
+TEST_F(ResumedBattle, BossCutInPlayingWhenSavedPlaysAgainTakesNoThrowAndTheBossComesDown) {
     // Its cut-in plays in the next round, which brings it onto the board.
     ASSERT_TRUE(begin({.monsters = bystander() + bossAt(TOP_ROW - 1, 2, 0)}));
     aimAndThrow(game, UP);
@@ -212,7 +212,16 @@ TEST_F(ResumedBattle, BossCutInPlayingWhenSavedPlaysAgainAndTheBossComesDown) {
     const auto round = manager().getRound();
     game.background();
 
-    ASSERT_TRUE(relaunch() && settleCounting());
+    // The round goes on for longer than the stage's first second keeps touches out.
+    ASSERT_TRUE(relaunch());
+    game.seconds(1.5f);
+    ASSERT_NE(game.find<BossCutIn>(), nullptr);
+    // The cut-in takes the touch, but the stage would not take it either.
+    EXPECT_FALSE(stageScene()->canAim());
+    aimAndThrow(game, UP);
+    game.frames();
+    EXPECT_FALSE(std::ranges::any_of(board().getWeapons(), &BoardWeapon::isFlying));
+    ASSERT_TRUE(settleCounting());
     EXPECT_EQ(cutIns, 1);
     EXPECT_EQ(manager().getRound(), round);
     const Ref<Monster> boss = board().getBosses().at(0);
