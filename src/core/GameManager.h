@@ -59,6 +59,7 @@ public:
     /// The title's line about the saved game.
     std::string getEnteringSceneNotice() const;
 
+    /// Where the stage's round stands. The board sets it, and saves it with the battle.
     void setStatus(GameStatus status) { status_ = status; }
     GameStatus getStatus() const { return status_; }
     /// The margin on either side of the board.
@@ -213,7 +214,8 @@ public:
 
     // Rewarded videos (GameManagerVideos.cpp).
 
-    void watchVideo(VideoType purpose);
+    /// `coins` is what the video is to pay, for a purpose whose offer named its amount.
+    void watchVideo(VideoType purpose, const TrillionNumber& coins = 0);
     /// Marks every pending request as earned.
     void getVideoReward();
     /// Settles every pending request: grants what was earned and refuses the rest.
@@ -262,6 +264,7 @@ private:
     struct VideoRequest {
         bool pending = false;
         bool earned = false;
+        TrillionNumber coins;
     };
     using StageFlags = std::array<SavedFlag, STAGE_COUNT>;
 
@@ -289,7 +292,7 @@ private:
     void endRun();
 
     void settleSoon(std::function<void()> settle);
-    void grant(VideoType purpose, bool noContinueEvent);
+    void grant(VideoType purpose, const VideoRequest& request, bool noContinueEvent);
     void grantDiamonds();
     void grantCoins();
 
