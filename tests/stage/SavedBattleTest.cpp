@@ -76,23 +76,18 @@ protected:
         return game.runUntil([&] { return monster.isDead(); }, 10) && std::ranges::any_of(board().getWeapons(), flying);
     }
 
-    /// Lets the game come to rest, and counts the all-kill offers and boss cut-ins that open meanwhile.
+    /// Lets the game come to rest, and counts the all-kill offers and boss cut-ins that open meanwhile. One that is
+    /// still fading away from the last time is not counted again.
     bool settleCounting() {
-        bool offerOpen = false, cutInOpen = false;
         for (int frame = 0; frame < 60 * 120; ++frame) {
             if (frame % 6 == 0 && (isReadyToAim(game) || board().isStageCleared())) return true;
-            const bool offer = game.find<AllKillPopDialog>() != nullptr;
-            const bool cutIn = game.find<BossCutIn>() != nullptr;
-            allKillOffers += offer && !std::exchange(offerOpen, offer);
-            offerOpen = offer;
-            cutIns += cutIn && !std::exchange(cutInOpen, cutIn);
-            cutInOpen = cutIn;
+            allKillOffers += countNew(lastOffer, game.find<AllKillPopDialog>());
+            cutIns += countNew(lastCutIn, game.find<BossCutIn>());
             if (frame % 6 == 0) dismissPopUp(game);
             game.frames();
         }
         return false;
     }
-
     /// A throw that reaches nobody, and the round after it.
     bool throwPastEveryone() {
         for (Monster* monster : board().getMonsters()) monster->setCollisionEnable(false);
@@ -112,6 +107,17 @@ protected:
 
     int allKillOffers = 0;
     int cutIns = 0;
+
+private:
+    template <class T>
+    static bool countNew(Weak<T>& last, T* shown) {
+        if (!shown || shown == last.get()) return false;
+        last = shown;
+        return true;
+    }
+
+    Weak<AllKillPopDialog> lastOffer;
+    Weak<BossCutIn> lastCutIn;
 };
 
 TEST_F(ResumedBattle, MonsterKilledBeforeTheSaveStaysDeadAndIsPaidOnce) {
@@ -146,45 +152,80 @@ TEST_F(ResumedBattle, BossKilledInTheThrowOfASaveStillEndsTheStage) {
     EXPECT_TRUE(waitForScene(game, "EndingScene"));
 }
 
-TEST_F(ResumedBattle, AllKillOnOfferWhenSavedIsNotOfferedAgainAndTheBoardMovesOn) {
-    ASSERT_TRUE(begin({.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
-    ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
-    ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
-    const auto round = manager().getRound();
-    const TrillionNumber coins = manager().getCoin();
-    game.background();
+enum class Kill { BySword, ByPhoenix, None };
+enum class Saved { WithTheOfferOpen, WithTheSwordsInFlight, Never };
 
-    ASSERT_TRUE(relaunch() && settleCounting());
-    EXPECT_EQ(manager().getRound(), round);
+/// A round that kills the only monster, or none, with an obstacle on the board; the round after it passes everyone by.
+struct AllKillCase {
+    const char* name;
+    CurrentGameMode mode;
+    Kill kill;
+    Saved saved;
+    /// In both rounds, the relaunch included.
+    int offers;
+};
+
+constexpr AllKillCase ALL_KILL_CASES[]{
+    {"OnOfferWhenSaved", CurrentGameMode::Normal, Kill::BySword, Saved::WithTheOfferOpen, 1},
+    {"OnOfferWhenSavedInEndlessMode", CurrentGameMode::Endless, Kill::BySword, Saved::WithTheOfferOpen, 1},
+    {"KilledInAThrowThatWasSaved", CurrentGameMode::Normal, Kill::BySword, Saved::WithTheSwordsInFlight, 1},
+    {"KilledByThePhoenix", CurrentGameMode::Normal, Kill::ByPhoenix, Saved::Never, 1},
+    {"OnlyAnObstacleThrownPast", CurrentGameMode::Normal, Kill::None, Saved::Never, 0},
+};
+
+class AllKill : public ResumedBattle, public testing::WithParamInterface<AllKillCase> {};
+
+TEST_P(AllKill, IsOfferedOnlyForAKillInItsRoundAndOnceThroughARelaunch) {
+    const auto& [name, mode, kill, saved, offers] = GetParam();
+    const BattleLayout layout{.monsters = kill == Kill::None ? "" : monsterAt(5, 3), .obstacles = "7,0,1,-1;"};
+    if (mode == CurrentGameMode::Endless) {
+        ASSERT_TRUE(startEndless(game));
+        DailyManager::getInstance().cancelSchedule();
+        ASSERT_TRUE(layOut(game, layout));
+    } else {
+        ASSERT_TRUE(begin(layout));
+    }
+    const auto firstRound = manager().getRound();
+    const int step = mode == CurrentGameMode::Endless ? 1 : -1;
+
+    switch (kill) {
+        case Kill::BySword: ASSERT_TRUE(throwAndKill(*board().getMonsters()[0])); break;
+        case Kill::ByPhoenix:
+            weaken(*board().getMonsters()[0]);
+            ASSERT_TRUE(summon(SummonKind::Phoenix));
+            ASSERT_TRUE(game.runUntil([&] { return board().getMonsters().empty() && isReadyToAim(game); }, 10));
+            [[fallthrough]];
+        case Kill::None: aimAndThrow(game, UP); break;
+    }
+    TrillionNumber coins;
+    if (saved == Saved::WithTheOfferOpen) {
+        ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
+        ++allKillOffers;
+        coins = manager().getCoin();
+    }
+    if (saved != Saved::Never) {
+        game.background();
+        ASSERT_TRUE(relaunch(mode));
+    }
+
+    ASSERT_TRUE(settleCounting());
+    EXPECT_EQ(manager().getRound(), firstRound + step);
     // The obstacle has gone down a row, and monsters have come on the top row.
     EXPECT_EQ(board().getStageObjects().at(0)->getCell(), (BoardCell{6, 0}));
     EXPECT_FALSE(board().getMonsters().empty());
     EXPECT_TRUE(std::ranges::all_of(board().getMonsters(),
                                     [](const Monster* monster) { return monster->getCell().row == TOP_ROW; }));
     ASSERT_TRUE(throwPastEveryone());
-    EXPECT_EQ(allKillOffers, 0);
-    EXPECT_EQ(manager().getCoin(), coins);
-    EXPECT_EQ(manager().getRound(), round - 1);
+    EXPECT_EQ(allKillOffers, offers);
+    EXPECT_EQ(manager().getRound(), firstRound + 2 * step);
+    // An offer paid before the save is not paid again.
+    if (saved == Saved::WithTheOfferOpen) {
+        EXPECT_EQ(manager().getCoin(), coins);
+    }
 }
 
-TEST_F(ResumedBattle, AllKillOnOfferWhenSavedIsNotOfferedAgainInEndlessMode) {
-    ASSERT_TRUE(startEndless(game));
-    DailyManager::getInstance().cancelSchedule();
-    ASSERT_TRUE(layOut(game, {.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
-    ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
-    ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
-    const auto round = manager().getRound();
-    const TrillionNumber coins = manager().getCoin();
-    game.background();
-
-    ASSERT_TRUE(relaunch(CurrentGameMode::Endless) && settleCounting());
-    EXPECT_EQ(manager().getRound(), round);
-    EXPECT_EQ(board().getStageObjects().at(0)->getCell(), (BoardCell{6, 0}));
-    ASSERT_TRUE(throwPastEveryone());
-    EXPECT_EQ(allKillOffers, 0);
-    EXPECT_EQ(manager().getCoin(), coins);
-    EXPECT_EQ(manager().getRound(), round + 1);
-}
+INSTANTIATE_TEST_SUITE_P(Rounds, AllKill, testing::ValuesIn(ALL_KILL_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResumedBattle, AllKillIsOfferedOnceThroughThePauseAndTheTitleThreeTimesOver) {
     ASSERT_TRUE(begin({.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
