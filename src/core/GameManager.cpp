@@ -12,6 +12,7 @@
 #include "progression/ItemManager.h"
 #include "progression/SkillManager.h"
 #include "progression/WeaponManager.h"
+#include "scenes/EndingScene.h"
 #include "scenes/StageSelectScene.h"
 #include "services/AdsManager.h"
 #include "stage/BoardManager.h"
@@ -121,6 +122,8 @@ GameScene* GameManager::stageScene() const {
 }
 
 Action GameManager::getSceneTransition() {
+    // The story leads on to the results and the castle map, as it would have from the stage.
+    if (clearStoryOwed_ && !isEndlessMode()) return call(fadeToScene<EndingScene>);
     if (!battleSaved_ && !isEndlessMode()) return call(fadeToScene<StageSelectScene>);
 
     const int longest = STAGE_ROUNDS[enteredStage()] + CONTINUES_PER_RUN * CONTINUE_ROUNDS;

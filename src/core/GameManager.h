@@ -53,11 +53,13 @@ public:
     void initScene(Node* scene, BoardManager* board = nullptr);
     void releaseScene();
     BoardManager* getBoardManager() const;
-    /// Fades to the saved battle, or to the castle map when there is none.
+    /// Fades to the story of a stage cleared before the game could show it, to the saved battle, or else to the castle
+    /// map.
     Action getSceneTransition();
     /// The title's line about the saved game.
     std::string getEnteringSceneNotice() const;
 
+    /// Where the stage's round stands. The board sets it, and saves it with the battle.
     void setStatus(GameStatus status) { status_ = status; }
     GameStatus getStatus() const { return status_; }
     /// The margin on either side of the board.
@@ -134,8 +136,10 @@ public:
 
     /// The player's answer to a game over: continue, or give up. Giving up starts the stage anew.
     void gameOver(bool continues);
-    /// The player gives up, and is shown the results. The run is over at once, so that nothing brings the offer to
-    /// continue back, but the battle stays on the stage and the results stay what they were until `gameOver` (false).
+    /// The run is over, and its results show: the player gave up, or had no continue left. It ends at once and is
+    /// saved as ended, so that nothing brings the offer to continue back: the continues and the round start anew, and
+    /// in endless mode the rest of the run's record with them. The battle stays on the stage until `gameOver` (false),
+    /// and so do a stage's coins and counts, which its results show.
     void giveUp();
     std::int64_t getGameContinueAvailableCounts() const { return run().continuesLeft; }
     bool isContinueAvailable() const { return getGameContinueAvailableCounts() > 0; }
@@ -203,10 +207,15 @@ public:
     bool isNextStageAnimationPlayed() const;
     void stageEndingAnimationWatched(int stage);
     bool isStageEndingAnimationPlayed() const;
+    /// From a stage's clear until its story has shown the results: the game may end in between, and the story is
+    /// then owed to the player, who sees it on going on from the title.
+    bool isClearStoryOwed() const { return clearStoryOwed_; }
+    void clearStoryShown() { clearStoryOwed_.set(false); }
 
     // Rewarded videos (GameManagerVideos.cpp).
 
-    void watchVideo(VideoType purpose);
+    /// `coins` is what the video is to pay, for a purpose whose offer named its amount.
+    void watchVideo(VideoType purpose, const TrillionNumber& coins = 0);
     /// Marks every pending request as earned.
     void getVideoReward();
     /// Settles every pending request: grants what was earned and refuses the rest.
@@ -255,6 +264,7 @@ private:
     struct VideoRequest {
         bool pending = false;
         bool earned = false;
+        TrillionNumber coins;
     };
     using StageFlags = std::array<SavedFlag, STAGE_COUNT>;
 
@@ -278,11 +288,11 @@ private:
     void unlockEndlessModeIfEarned();
     void continueRun();
     void giveUpRun();
-    /// What a give-up starts anew at once. The stage's coins, score and results wait for the results to be left.
+    /// What a give-up starts anew at once. A stage's coins, score and counts wait for its results to be left.
     void endRun();
 
     void settleSoon(std::function<void()> settle);
-    void grant(VideoType purpose, bool noContinueEvent);
+    void grant(VideoType purpose, const VideoRequest& request, bool noContinueEvent);
     void grantDiamonds();
     void grantCoins();
 
@@ -326,6 +336,7 @@ private:
     ControlMode controlMode_ = ControlMode::Reverse;
     StageFlags stageCleared_, openingWatched_, endingWatched_;
     SavedFlag battleSaved_{"SAVE_GAME_BATTLE_KEY"};
+    SavedFlag clearStoryOwed_{"SAVE_GAME_CLEAR_STORY_OWED_KEY"};
     SavedFlag gameBegun_{"SAVE_GAME_GAME_BEGIN_KEY"};
     SavedFlag languageSelected_{"SAVE_GAME_LANGUAGE_SET_KEY"};
     SavedFlag reviewed_{"SAVE_GAME_GAME_REVIEWED_KEY"};

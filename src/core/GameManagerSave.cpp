@@ -148,6 +148,8 @@ void GameManager::loadStages() {
     for (StageFlags* flags : {&stageCleared_, &openingWatched_, &endingWatched_}) {
         for (SavedFlag& flag : *flags) flag.load();
     }
+    clearStoryOwed_.load();
+    if (clearStoryOwed_ && !isStageCleared(stage_)) clearStoryOwed_.set(false);
     endlessUnlocked_.load();
     unlockEndlessModeIfEarned();
 }

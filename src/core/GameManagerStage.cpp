@@ -95,6 +95,7 @@ void GameManager::clearStage(float delaySeconds) {
     const int stage = enteredStage();
     if (!stageCleared_[stage]) rewardFirstClear(stage);
     stageCleared_[stage].set();
+    clearStoryOwed_.set();
     unlockEndlessModeIfEarned();
     saveGame();
 
@@ -121,12 +122,13 @@ void GameManager::unlockEndlessModeIfEarned() {
 }
 
 void GameManager::gameOver(bool continues) {
-    if (isEndlessMode()) EndlessGameManager::getInstance().gameOverReset(continues);
     continues ? continueRun() : giveUpRun();
 }
 
 void GameManager::continueRun() {
-    if (!isEndlessMode()) {
+    if (isEndlessMode()) {
+        EndlessGameManager::getInstance().gameOverReset(true);
+    } else {
         normalRun_.round += CONTINUE_ROUNDS;
         --normalRun_.continuesLeft;
     }
@@ -140,14 +142,14 @@ void GameManager::continueRun() {
 }
 
 void GameManager::giveUp() {
-    if (isEndlessMode()) EndlessGameManager::getInstance().gameOverReset(false);
+    if (std::exchange(battleGivenUp_, true)) return;
     endRun();
-    battleGivenUp_ = true;
     saveGame();
 }
 
 void GameManager::giveUpRun() {
-    endRun();
+    // The results end the run as they show, so it is usually over already.
+    if (!battleGivenUp_) endRun();
     if (!isEndlessMode()) {
         normalRun_.clearResults();
         resetStageCoin();
@@ -160,7 +162,9 @@ void GameManager::giveUpRun() {
 }
 
 void GameManager::endRun() {
-    if (!isEndlessMode()) {
+    if (isEndlessMode()) {
+        EndlessGameManager::getInstance().gameOverReset(false);
+    } else {
         normalRun_.continuesLeft = CONTINUES_PER_RUN;
         normalRun_.round = STAGE_ROUNDS[enteredStage()];
     }

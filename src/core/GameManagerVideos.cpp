@@ -33,8 +33,10 @@ void track(const std::string& event) {
 
 }  // namespace
 
-void GameManager::watchVideo(VideoType purpose) {
-    videoRequests_[toInt(purpose)].pending = true;
+void GameManager::watchVideo(VideoType purpose, const TrillionNumber& coins) {
+    VideoRequest& request = videoRequests_[toInt(purpose)];
+    request.pending = true;
+    request.coins = coins;
     AdsManager& ads = AdsManager::getInstance();
     if (ads.isVideoReady() || ads.isInterstitialReady()) {
         ads.showVideo();
@@ -70,14 +72,14 @@ void GameManager::resetVideoRequest(bool noContinueEvent) {
         const auto purpose = static_cast<VideoType>(i);
         const VideoRequest request = std::exchange(videoRequests_[i], {});
         if (request.earned) {
-            grant(purpose, noContinueEvent);
+            grant(purpose, request, noContinueEvent);
         } else if (request.pending) {
             refuse(purpose);
         }
     }
 }
 
-void GameManager::grant(VideoType purpose, bool noContinueEvent) {
+void GameManager::grant(VideoType purpose, const VideoRequest& request, bool noContinueEvent) {
     UIManager& ui = UIManager::getInstance();
     switch (purpose) {
         case VideoType::ShopDiamonds:
@@ -108,7 +110,7 @@ void GameManager::grant(VideoType purpose, bool noContinueEvent) {
             track("movStageClear");
             break;
         case VideoType::AllKillReward:
-            ui.roundClearRewardSuccess();
+            ui.roundClearRewardSuccess(request.coins);
             track("movAllKill");
             break;
     }

@@ -11,6 +11,7 @@ namespace quorravel {
 namespace {
 
 void openResults() {
+    GameManager::getInstance().clearStoryShown();
     UIManager::getInstance().popGameClear();
 }
 

@@ -121,7 +121,6 @@ std::vector<BoardCell> BoardManager::getFreeCells(int firstRow) const {
 }
 
 void BoardManager::setRoundState(GameStatus state) {
-    roundState_ = state;
     GameManager::getInstance().setStatus(state);
 }
 

@@ -148,6 +148,7 @@ private:
     void addBounds();
     void addBound(Vec2 position, PhysicsBody* body, ColisionType kind);
     Vec2 placeOf(const BoardObject& object) const;
+    /// The round's state is kept by `GameManager`, where the rest of the game asks for it.
     void setRoundState(GameStatus state);
     bool isEndless() const { return gameMode_ == CurrentGameMode::Endless; }
 
@@ -246,7 +247,6 @@ private:
     float right_ = 0;
     float ceiling_ = 0;
     float restTimer_ = REST_SECONDS;
-    GameStatus roundState_ = GameStatus::BoardMoving;
 
     /// The first round has been laid out.
     bool ready_ = false;

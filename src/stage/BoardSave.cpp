@@ -38,6 +38,11 @@ bool complete(StageObjectData& object, bool endless) {
     return true;
 }
 
+/// The save caught no round under way: the board waits for a throw, and no boss is left to be counted.
+bool isRoundOver(const SavedRound& round, bool bossesToCount) {
+    return round.state == GameStatus::WaitingForThrow && !bossesToCount;
+}
+
 }  // namespace
 
 void BoardManager::saveBoard() {
@@ -60,7 +65,8 @@ void BoardManager::saveBoard() {
         objects += stageObjectRecord(object->getCell(), object->getObjectType(), object->getBoomType());
     }
     // The rest of a round under way. A game over or a cleared stage has nothing left of it.
-    const SavedRound round{gameOver_ || stageCleared_ ? GameStatus::WaitingForThrow : roundState_, monsterKilled_};
+    const GameStatus state = GameManager::getInstance().getStatus();
+    const SavedRound round{gameOver_ || stageCleared_ ? GameStatus::WaitingForThrow : state, monsterKilled_};
 
     auto& store = DataManager::getInstance();
     store.saveData(modeKey(gameMode_, SAVE_GAME_BOARD_MONSTER_KEY), monsters);
@@ -85,8 +91,9 @@ void BoardManager::loadBoard() {
     const std::string objects = saved(SAVE_GAME_BOARD_STAGE_OBJECT_KEY);
     const std::vector<MonsterData> fallen = readMonsters(saved(SAVE_GAME_BOARD_FALLEN_BOSS_KEY));
     const SavedRound round = readRound(saved(SAVE_GAME_BOARD_ROUND_STATE_KEY));
-    const bool roundOver = round.state == GameStatus::WaitingForThrow && fallen.empty();
-    if (monsters.empty() && boxes.empty() && objects.empty() && roundOver) return boardObjectRound();
+    if (monsters.empty() && boxes.empty() && objects.empty() && isRoundOver(round, !fallen.empty())) {
+        return boardObjectRound();
+    }
 
     for (const MonsterData& monster : readMonsters(monsters)) slideIn(*placeMonster(monster));
     for (const BuffData& box : readBoxes(boxes)) slideIn(*placeBox(box));
@@ -113,7 +120,7 @@ void BoardManager::loadBoard() {
 
 void BoardManager::resumeRound(const SavedRound& round, const List<Monster>& fallen) {
     monsterKilled_ = round.monsterKilled;
-    if (gameOver_ || (round.state == GameStatus::WaitingForThrow && fallen.empty())) return;
+    if (gameOver_ || isRoundOver(round, !fallen.empty())) return;
     // Until the round is over it stands as it was saved, and so would a save made meanwhile.
     setRoundState(round.state);
     InputManager::getInstance().lock(round.state == GameStatus::WeaponsInFlight ? InputLockingType::WeaponsInFlight

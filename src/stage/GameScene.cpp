@@ -69,6 +69,9 @@ void GameScene::init() {
 
     auto& game = GameManager::getInstance();
     throwStartX_ = Game::SCREEN_CENTER.x;
+    // No lock of the last stage holds here, but the board may take one as it builds: a round that a saved battle
+    // still owes keeps its lock until that round is over.
+    InputManager::getInstance().releaseAll();
     board_ = addAt<BoardManager>(ZOrder::Board, this);
     game.showDailyBonus(false);
     addBars();
@@ -88,7 +91,6 @@ void GameScene::init() {
         AdsManager::getInstance().showBanner(AdsManager::BOTTOM_BANNER);
     }
     UIManager::getInstance().getAllUIElement(topBar_, bottomBar_, this);
-    InputManager::getInstance().releaseAll();
     playMusic();
 }
 

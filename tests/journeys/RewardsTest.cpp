@@ -50,21 +50,7 @@ protected:
 
     /// Kills the game, launches it anew and goes on from the title, as a player would.
     void comeBackThroughTheTitle(CurrentGameMode mode) {
-        game.emplace(sandbox.options());
-        // The stages that unlock endless mode are not played here.
-        DataManager::getInstance().saveData("SAVE_GAME_GAME_MODE_UNLOCK_KEY", true);
-        ASSERT_TRUE(launchPastTutorial(*game));
-        if (mode == CurrentGameMode::Endless) {
-            ASSERT_TRUE(game->tapButton("UI/btn_endless_off.png"));
-            game->seconds(0.5f);
-            // Its rules, for a player who has never come to endless mode through the title.
-            if (shows("UI/btn_go_endless_off.png")) {
-                ASSERT_TRUE(game->tapButton("UI/btn_go_endless_off.png"));
-            }
-        } else {
-            ASSERT_TRUE(game->tapButton("UI/btn_gamestart_off.png"));
-        }
-        ASSERT_TRUE(game->tapButton("UI/btn_go_off.png"));
+        ASSERT_TRUE(quorravel::comeBackThroughTheTitle(game, sandbox.options(), mode));
         ASSERT_TRUE(game->runUntil([this] {
             const std::string scene = game->sceneName();
             return (scene == "StageSelectScene" || scene == "GameScene") && !director().isChangingScene();
@@ -269,28 +255,67 @@ TEST_F(Rewards, GivingUpLeadsToTheCastleMapAndInEndlessModeToANewRun) {
 }
 
 TEST_F(Rewards, AGiveUpHoldsThoughTheGameIsKilledOnItsResults) {
-    for (const CurrentGameMode mode : {CurrentGameMode::Normal, CurrentGameMode::Endless}) {
-        SCOPED_TRACE(mode == CurrentGameMode::Endless ? "endless" : "normal");
+    // The results show when the player gives up, and at once when no continue is left. Either way the run is over
+    // from then on, whether the game is sent to the background first or killed outright.
+    const struct {
+        const char* name;
+        CurrentGameMode mode;
+        int continuesTaken;
+        bool backgrounded;
+    } cases[]{
+        {"given up", CurrentGameMode::Normal, 1, true},
+        {"given up in endless mode", CurrentGameMode::Endless, 1, true},
+        {"no continue left", CurrentGameMode::Normal, CONTINUES_PER_RUN, false},
+        {"no continue left in endless mode", CurrentGameMode::Endless, CONTINUES_PER_RUN, false},
+    };
+    for (const auto& [name, mode, continuesTaken, backgrounded] : cases) {
+        SCOPED_TRACE(name);
         begin(mode);
-        loseTheBattle();
-        press(CONTINUE, VIDEO_SECONDS);
-        loseTheBattle();
-        ASSERT_EQ(manager().getGameContinueAvailableCounts(), CONTINUES_PER_RUN - 1);
-        tapTwice(GIVE_UP);
-        game->seconds(1);
-        game->background();
-
-        comeBackThroughTheTitle(mode);
-        EXPECT_EQ(manager().getGameContinueAvailableCounts(), CONTINUES_PER_RUN);
-        if (mode == CurrentGameMode::Normal) {
-            EXPECT_EQ(game->sceneName(), "StageSelectScene");
-            continue;
+        for (int i = 0; i < continuesTaken; ++i) {
+            loseTheBattle();
+            press(CONTINUE, VIDEO_SECONDS);
         }
-        EXPECT_EQ(manager().getRound(), 1);
-        ASSERT_TRUE(settle(*game));
-        EXPECT_EQ(count<GameOverMenu>(), 0u);
-        EXPECT_TRUE(isReadyToAim(*game));
+        ASSERT_EQ(manager().getGameContinueAvailableCounts(), CONTINUES_PER_RUN - continuesTaken);
+        loseTheBattle();
+        if (continuesTaken < CONTINUES_PER_RUN) {
+            tapTwice(GIVE_UP);
+        } else {
+            EXPECT_FALSE(shows(GIVE_UP));
+        }
+        game->seconds(1);
+        ASSERT_TRUE(shows("UI/bg_result.png"));
+        if (backgrounded) game->background();
+
+        // Every launch after it finds the run over.
+        for (int launch = 0; launch < 2; ++launch) {
+            comeBackThroughTheTitle(mode);
+            EXPECT_EQ(manager().getGameContinueAvailableCounts(), CONTINUES_PER_RUN);
+            if (mode == CurrentGameMode::Normal) {
+                EXPECT_EQ(game->sceneName(), "StageSelectScene");
+                continue;
+            }
+            EXPECT_EQ(manager().getRound(), 1);
+            ASSERT_TRUE(settle(*game));
+            EXPECT_EQ(count<GameOverMenu>(), 0u);
+            EXPECT_TRUE(isReadyToAim(*game));
+        }
     }
+}
+
+TEST_F(Rewards, ANewScenePlaysABattleThatIsSavedAgainAfterAGiveUpWhoseResultsItLeftBehind) {
+    loseTheBattle();
+    tapTwice(GIVE_UP);
+    game->seconds(1);
+    // Not by way of their buttons: straight into a new stage.
+    ASSERT_TRUE(enterStageScene(*game));
+    aimAndThrow(*game, {0, 1});
+    ASSERT_TRUE(settle(*game));
+    const auto round = manager().getRound();
+    game->background();
+
+    comeBackThroughTheTitle(CurrentGameMode::Normal);
+    EXPECT_EQ(game->sceneName(), "GameScene");
+    EXPECT_EQ(manager().getRound(), round);
 }
 
 TEST_F(Rewards, TheStageClearsVideoAddsHalfTheStagesCoinsOnce) {

@@ -45,19 +45,16 @@ protected:
                game.runUntil([&] { return skills.isSkillActivated(kind); });
     }
 
-    /// Back at the title, then into the stage of the saved battle. Pop-ups and the round that the battle may still owe
-    /// are left to the test.
+    /// Back at the title, then on as a player goes, into the stage of the saved battle. Pop-ups and the round that the
+    /// battle may still owe are left to the test.
     bool relaunch(CurrentGameMode mode = CurrentGameMode::Normal) {
         return relaunchTowardsTheStage(mode) && waitForScene(game, "GameScene");
     }
-    /// The same, up to the start of the fade into the stage.
+    /// The same, up to the start of the fade beyond the loading scene.
     bool relaunchTowardsTheStage(CurrentGameMode mode = CurrentGameMode::Normal) {
-        session_.reset();
-        session_.emplace(sandbox.options());
-        if (!launchPastTutorial(game)) return false;
-        manager().initGameMode(mode);
-        director().getRunningScene()->runAction(manager().getSceneTransition());
-        return true;
+        // As in `begin`.
+        return comeBackThroughTheTitle(session_, sandbox.options(), mode,
+                                       [] { DailyManager::getInstance().cancelSchedule(); });
     }
 
     void TearDown() override { EXPECT_EQ(sandbox.errors(), std::vector<std::string>{}); }

@@ -5,8 +5,11 @@
 #include <algorithm>
 
 #include "BattleTest.h"
+#include "bot/FirstPlay.h"
+#include "engine/base/Format.h"
 #include "scenes/BossCutIn.h"
 #include "stage/MapManager.h"
+#include "ui/menus/results/GameClearMenu.h"
 #include "ui/menus/rewards/AllKillPopDialog.h"
 
 namespace quorravel {
@@ -73,23 +76,18 @@ protected:
         return game.runUntil([&] { return monster.isDead(); }, 10) && std::ranges::any_of(board().getWeapons(), flying);
     }
 
-    /// Lets the game come to rest, and counts the all-kill offers and boss cut-ins that open meanwhile.
+    /// Lets the game come to rest, and counts the all-kill offers and boss cut-ins that open meanwhile. One that is
+    /// still fading away from the last time is not counted again.
     bool settleCounting() {
-        bool offerOpen = false, cutInOpen = false;
         for (int frame = 0; frame < 60 * 120; ++frame) {
             if (frame % 6 == 0 && (isReadyToAim(game) || board().isStageCleared())) return true;
-            const bool offer = game.find<AllKillPopDialog>() != nullptr;
-            const bool cutIn = game.find<BossCutIn>() != nullptr;
-            allKillOffers += offer && !std::exchange(offerOpen, offer);
-            offerOpen = offer;
-            cutIns += cutIn && !std::exchange(cutInOpen, cutIn);
-            cutInOpen = cutIn;
+            allKillOffers += countNew(lastOffer, game.find<AllKillPopDialog>());
+            cutIns += countNew(lastCutIn, game.find<BossCutIn>());
             if (frame % 6 == 0) dismissPopUp(game);
             game.frames();
         }
         return false;
     }
-
     /// A throw that reaches nobody, and the round after it.
     bool throwPastEveryone() {
         for (Monster* monster : board().getMonsters()) monster->setCollisionEnable(false);
@@ -109,6 +107,17 @@ protected:
 
     int allKillOffers = 0;
     int cutIns = 0;
+
+private:
+    template <class T>
+    static bool countNew(Weak<T>& last, T* shown) {
+        if (!shown || shown == last.get()) return false;
+        last = shown;
+        return true;
+    }
+
+    Weak<AllKillPopDialog> lastOffer;
+    Weak<BossCutIn> lastCutIn;
 };
 
 TEST_F(ResumedBattle, MonsterKilledBeforeTheSaveStaysDeadAndIsPaidOnce) {
@@ -143,45 +152,80 @@ TEST_F(ResumedBattle, BossKilledInTheThrowOfASaveStillEndsTheStage) {
     EXPECT_TRUE(waitForScene(game, "EndingScene"));
 }
 
-TEST_F(ResumedBattle, AllKillOnOfferWhenSavedIsNotOfferedAgainAndTheBoardMovesOn) {
-    ASSERT_TRUE(begin({.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
-    ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
-    ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
-    const auto round = manager().getRound();
-    const TrillionNumber coins = manager().getCoin();
-    game.background();
+enum class Kill { BySword, ByPhoenix, None };
+enum class Saved { WithTheOfferOpen, WithTheSwordsInFlight, Never };
 
-    ASSERT_TRUE(relaunch() && settleCounting());
-    EXPECT_EQ(manager().getRound(), round);
+/// A round that kills the only monster, or none, with an obstacle on the board; the round after it passes everyone by.
+struct AllKillCase {
+    const char* name;
+    CurrentGameMode mode;
+    Kill kill;
+    Saved saved;
+    /// In both rounds, the relaunch included.
+    int offers;
+};
+
+constexpr AllKillCase ALL_KILL_CASES[]{
+    {"OnOfferWhenSaved", CurrentGameMode::Normal, Kill::BySword, Saved::WithTheOfferOpen, 1},
+    {"OnOfferWhenSavedInEndlessMode", CurrentGameMode::Endless, Kill::BySword, Saved::WithTheOfferOpen, 1},
+    {"KilledInAThrowThatWasSaved", CurrentGameMode::Normal, Kill::BySword, Saved::WithTheSwordsInFlight, 1},
+    {"KilledByThePhoenix", CurrentGameMode::Normal, Kill::ByPhoenix, Saved::Never, 1},
+    {"OnlyAnObstacleThrownPast", CurrentGameMode::Normal, Kill::None, Saved::Never, 0},
+};
+
+class AllKill : public ResumedBattle, public testing::WithParamInterface<AllKillCase> {};
+
+TEST_P(AllKill, IsOfferedOnlyForAKillInItsRoundAndOnceThroughARelaunch) {
+    const auto& [name, mode, kill, saved, offers] = GetParam();
+    const BattleLayout layout{.monsters = kill == Kill::None ? "" : monsterAt(5, 3), .obstacles = "7,0,1,-1;"};
+    if (mode == CurrentGameMode::Endless) {
+        ASSERT_TRUE(startEndless(game));
+        DailyManager::getInstance().cancelSchedule();
+        ASSERT_TRUE(layOut(game, layout));
+    } else {
+        ASSERT_TRUE(begin(layout));
+    }
+    const auto firstRound = manager().getRound();
+    const int step = mode == CurrentGameMode::Endless ? 1 : -1;
+
+    switch (kill) {
+        case Kill::BySword: ASSERT_TRUE(throwAndKill(*board().getMonsters()[0])); break;
+        case Kill::ByPhoenix:
+            weaken(*board().getMonsters()[0]);
+            ASSERT_TRUE(summon(SummonKind::Phoenix));
+            ASSERT_TRUE(game.runUntil([&] { return board().getMonsters().empty() && isReadyToAim(game); }, 10));
+            [[fallthrough]];
+        case Kill::None: aimAndThrow(game, UP); break;
+    }
+    TrillionNumber coins;
+    if (saved == Saved::WithTheOfferOpen) {
+        ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
+        ++allKillOffers;
+        coins = manager().getCoin();
+    }
+    if (saved != Saved::Never) {
+        game.background();
+        ASSERT_TRUE(relaunch(mode));
+    }
+
+    ASSERT_TRUE(settleCounting());
+    EXPECT_EQ(manager().getRound(), firstRound + step);
     // The obstacle has gone down a row, and monsters have come on the top row.
     EXPECT_EQ(board().getStageObjects().at(0)->getCell(), (BoardCell{6, 0}));
     EXPECT_FALSE(board().getMonsters().empty());
     EXPECT_TRUE(std::ranges::all_of(board().getMonsters(),
                                     [](const Monster* monster) { return monster->getCell().row == TOP_ROW; }));
     ASSERT_TRUE(throwPastEveryone());
-    EXPECT_EQ(allKillOffers, 0);
-    EXPECT_EQ(manager().getCoin(), coins);
-    EXPECT_EQ(manager().getRound(), round - 1);
+    EXPECT_EQ(allKillOffers, offers);
+    EXPECT_EQ(manager().getRound(), firstRound + 2 * step);
+    // An offer paid before the save is not paid again.
+    if (saved == Saved::WithTheOfferOpen) {
+        EXPECT_EQ(manager().getCoin(), coins);
+    }
 }
 
-TEST_F(ResumedBattle, AllKillOnOfferWhenSavedIsNotOfferedAgainInEndlessMode) {
-    ASSERT_TRUE(startEndless(game));
-    DailyManager::getInstance().cancelSchedule();
-    ASSERT_TRUE(layOut(game, {.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
-    ASSERT_TRUE(throwAndKill(*board().getMonsters()[0]));
-    ASSERT_TRUE(game.runUntil([&] { return game.find<AllKillPopDialog>() != nullptr; }, 10));
-    const auto round = manager().getRound();
-    const TrillionNumber coins = manager().getCoin();
-    game.background();
-
-    ASSERT_TRUE(relaunch(CurrentGameMode::Endless) && settleCounting());
-    EXPECT_EQ(manager().getRound(), round);
-    EXPECT_EQ(board().getStageObjects().at(0)->getCell(), (BoardCell{6, 0}));
-    ASSERT_TRUE(throwPastEveryone());
-    EXPECT_EQ(allKillOffers, 0);
-    EXPECT_EQ(manager().getCoin(), coins);
-    EXPECT_EQ(manager().getRound(), round + 1);
-}
+INSTANTIATE_TEST_SUITE_P(Rounds, AllKill, testing::ValuesIn(ALL_KILL_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResumedBattle, AllKillIsOfferedOnceThroughThePauseAndTheTitleThreeTimesOver) {
     ASSERT_TRUE(begin({.monsters = monsterAt(5, 3), .obstacles = "7,0,1,-1;"}));
@@ -201,7 +245,7 @@ TEST_F(ResumedBattle, AllKillIsOfferedOnceThroughThePauseAndTheTitleThreeTimesOv
     EXPECT_EQ(manager().getMonsterKilledNumber(), 1);
 }
 
-TEST_F(ResumedBattle, BossCutInPlayingWhenSavedPlaysAgainAndTheBossComesDown) {
+TEST_F(ResumedBattle, BossCutInPlayingWhenSavedPlaysAgainTakesNoThrowAndTheBossComesDown) {
     // Its cut-in plays in the next round, which brings it onto the board.
     ASSERT_TRUE(begin({.monsters = bystander() + bossAt(TOP_ROW - 1, 2, 0)}));
     aimAndThrow(game, UP);
@@ -209,7 +253,16 @@ TEST_F(ResumedBattle, BossCutInPlayingWhenSavedPlaysAgainAndTheBossComesDown) {
     const auto round = manager().getRound();
     game.background();
 
-    ASSERT_TRUE(relaunch() && settleCounting());
+    // The round goes on for longer than the stage's first second keeps touches out.
+    ASSERT_TRUE(relaunch());
+    game.seconds(1.5f);
+    ASSERT_NE(game.find<BossCutIn>(), nullptr);
+    // The cut-in takes the touch, but the stage would not take it either.
+    EXPECT_FALSE(stageScene()->canAim());
+    aimAndThrow(game, UP);
+    game.frames();
+    EXPECT_FALSE(std::ranges::any_of(board().getWeapons(), &BoardWeapon::isFlying));
+    ASSERT_TRUE(settleCounting());
     EXPECT_EQ(cutIns, 1);
     EXPECT_EQ(manager().getRound(), round);
     const Ref<Monster> boss = board().getBosses().at(0);
@@ -261,6 +314,52 @@ TEST_F(ResumedBattle, PhoenixThatKilledTheLastBossClearsTheStageAfterARelaunch) 
     EXPECT_EQ(manager().getDiamond(), diamonds + FIRST_CLEAR_DIAMONDS[0]);
     EXPECT_TRUE(waitForScene(game, "EndingScene"));
 }
+
+/// The last boss of a stage dies, and the game is killed so many frames later, before the stage's story has ended.
+struct UnseenClearCase {
+    int stage;
+    int frames;
+};
+
+class UnseenClear : public ResumedBattle, public testing::WithParamInterface<UnseenClearCase> {};
+
+TEST_P(UnseenClear, StoryPlaysOnceWhenThePlayerGoesOnAndLeadsWhereTheClearWould) {
+    const auto [stage, frames] = GetParam();
+    ASSERT_TRUE(BattleTest::begin(stage, {.monsters = bossAt(3, 2, stage)}));
+    const int diamonds = manager().getDiamond();
+    const Ref<Monster> boss = board().getBosses().at(0);
+    weaken(*boss);
+    aimAndThrow(game, UP);
+    ASSERT_TRUE(game.runUntil([&] { return boss->isDead(); }, 10));
+    ASSERT_TRUE(manager().isStageCleared(stage));
+    const TrillionNumber coins = manager().getCoin();
+    game.frames(frames);
+    ASSERT_EQ(game.find<GameClearMenu>(), nullptr);
+
+    ASSERT_TRUE(relaunchTowardsTheStage());
+    ASSERT_TRUE(waitForScene(game, "EndingScene"));
+    keepShot(game, format("unseen-clear-%d-story", stage));
+    ASSERT_TRUE(firstPlay::tapThroughStory(game));
+    EXPECT_TRUE(manager().isStageEndingAnimationPlayed());
+    ASSERT_TRUE(game.runUntil([&] { return game.find<GameClearMenu>() != nullptr; }, 5));
+    game.seconds(3);
+    keepShot(game, format("unseen-clear-%d-results", stage));
+    ASSERT_TRUE(game.tapButton("UI/btn_go_off.png") && waitForScene(game, "StageSelectScene"));
+    // The clear paid when the boss died, and the story pays nothing more.
+    EXPECT_EQ(manager().getDiamond(), diamonds + FIRST_CLEAR_DIAMONDS[stage]);
+    EXPECT_EQ(manager().getCoin(), coins);
+
+    // Once seen, it is not owed.
+    ASSERT_TRUE(relaunchTowardsTheStage());
+    EXPECT_TRUE(waitForScene(game, "StageSelectScene"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, UnseenClear,
+                         testing::Values(UnseenClearCase{0, 60}, UnseenClearCase{0, 200}, UnseenClearCase{0, 400},
+                                         UnseenClearCase{STAGE_COUNT - 1, 200}),
+                         [](const auto& info) {
+                             return format("Stage%dAfter%dFrames", info.param.stage, info.param.frames);
+                         });
 
 TEST_F(ResumedBattle, MapSavedAsItScrollsComesBackWhereTheBoardIs) {
     ASSERT_TRUE(begin({.monsters = bystander(), .round = 49}));

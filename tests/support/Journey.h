@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,39 @@ inline bool launchPastTutorial(HeadlessGame& game) {
     markPastTutorial();
     game.launch();
     return waitForScene(game, "TitleScene");
+}
+
+/// Ends the game as a killed process ends, with nothing saved on the way out, and starts a new one on the same save.
+inline HeadlessGame& startAgain(std::optional<HeadlessGame>& game, const HeadlessOptions& options) {
+    game.reset();
+    return game.emplace(options);
+}
+
+/// Goes on from the title as a player would: its button for the mode (and endless mode's rules, for a player who has
+/// not accepted them yet), then the loading scene's button. True once the scene beyond has begun to fade in.
+inline bool goOnFromTheTitle(HeadlessGame& game, CurrentGameMode mode) {
+    if (mode == CurrentGameMode::Endless) {
+        if (!game.tapButton("UI/btn_endless_off.png")) return false;
+        game.seconds(0.5f);
+        if (game.findImage("UI/btn_go_endless_off.png") && !game.tapButton("UI/btn_go_endless_off.png")) return false;
+    } else if (!game.tapButton("UI/btn_gamestart_off.png")) {
+        return false;
+    }
+    return waitForScene(game, "LoadingScene") && game.tapButton("UI/btn_go_off.png") &&
+           game.runUntil([] { return director().isChangingScene(); });
+}
+
+/// The next start of the game after its process was killed: a new game on the same save, launched to the title and
+/// taken on from there, `atTheTitle` being done first. Endless mode is unlocked for it, since the stages that unlock
+/// it are seldom played first.
+inline bool comeBackThroughTheTitle(std::optional<HeadlessGame>& game, const HeadlessOptions& options,
+                                    CurrentGameMode mode = CurrentGameMode::Normal,
+                                    const std::function<void()>& atTheTitle = {}) {
+    startAgain(game, options);
+    if (mode == CurrentGameMode::Endless) DataManager::getInstance().saveData("SAVE_GAME_GAME_MODE_UNLOCK_KEY", true);
+    if (!launchPastTutorial(*game)) return false;
+    if (atTheTitle) atTheTitle();
+    return goOnFromTheTitle(*game, mode);
 }
 
 /// The running scene, if it is the stage, and its board.

@@ -26,7 +26,7 @@ protected:
     void SetUp() override { begin(CurrentGameMode::Normal); }
 
     void begin(CurrentGameMode mode) {
-        game.emplace(sandbox.options());
+        startAgain(game, sandbox.options());
         ASSERT_TRUE(mode == CurrentGameMode::Endless ? startEndless(*game) : startStage(*game, 0));
         ASSERT_TRUE(game->runUntil([this] {
             dismissPopUp(*game);

@@ -12,6 +12,7 @@
 #include "host/headless/HeadlessGame.h"
 #include "host/phone/StandInPhone.h"
 #include "save/DataManager.h"
+#include "support/Journey.h"
 #include "support/Sandbox.h"
 #include "support/SmallTables.h"
 
@@ -40,7 +41,7 @@ protected:
 
     /// Starts the engine alone, so that a test can prepare the save.
     void boot() {
-        host.emplace(options);
+        startAgain(host, options);
         saves().saveData("SAVE_GAME_GAME_BEGIN_KEY", true);
         saves().saveData("SAVE_GAME_TUTORIAL_FINISHED_KEY", true);
     }

@@ -117,19 +117,17 @@ void UIManager::gameClearMenuRewardFailed() {
     if (gameClearMenu_) gameClearMenu_->watchVideoFail();
 }
 
-void UIManager::roundClearRewardSuccess() {
-    const std::optional<TrillionNumber> bonus = std::exchange(allKillVideoBonus_, std::nullopt);
+void UIManager::roundClearRewardSuccess(const TrillionNumber& bonus) {
     if (allKillDialog_) {
         allKillDialog_->watchAdsSuccessCallback();
-    } else if (bonus) {
+    } else {
         // Paying is the dialog's job, but the player has watched the video even if the dialog went with its scene.
         // The bonus is the one it showed: the coins that it paid at its open have raised the bonus of the moment.
-        AllKillPopDialog::payBonusAgain(*bonus);
+        GameManager::getInstance().addCoin(bonus, true);
     }
 }
 
 void UIManager::roundClearRewardFailed() {
-    allKillVideoBonus_.reset();
     if (allKillDialog_) allKillDialog_->watchAdsFailCallback();
 }
 

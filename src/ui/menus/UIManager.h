@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,9 +93,8 @@ public:
     void gameOverMenuRewardFailed();
     void gameClearMenuRewardSuccess(const TrillionNumber& stageCoin);
     void gameClearMenuRewardFailed();
-    /// The all-kill dialog asks for its video, offering this bonus once more.
-    void roundClearRewardRequested(const TrillionNumber& bonus) { allKillVideoBonus_ = bonus; }
-    void roundClearRewardSuccess();
+    /// The all-kill video pays the bonus that its dialog offered.
+    void roundClearRewardSuccess(const TrillionNumber& bonus);
     void roundClearRewardFailed();
     /// Also closes the menu.
     void releaseGameOverMenu();
@@ -159,8 +157,6 @@ private:
     Weak<GameOverMenu> gameOverMenu_;
     Weak<GameClearMenu> gameClearMenu_;
     Weak<AllKillPopDialog> allKillDialog_;
-    /// What the all-kill video pays, kept in case its dialog goes before the video ends.
-    std::optional<TrillionNumber> allKillVideoBonus_;
     Weak<SpeedUpPop> speedUpPop_;
     Weak<WeaponList> weaponList_;
     Weak<Widget> diamondRewardRequester_;

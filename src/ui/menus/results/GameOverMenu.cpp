@@ -32,7 +32,7 @@ void GameOverMenu::setup() {
     if (GameManager::getInstance().isContinueAvailable()) {
         continueSetup();
     } else {
-        gameOverSetup();
+        showResults();
     }
 }
 
@@ -69,7 +69,12 @@ void GameOverMenu::closeContinue() {
     btnControl(false);
     buttons_.clear();
     frame_->removeFromParent();
-    // The results are laid out first: they show the run that is given up.
+    showResults();
+}
+
+void GameOverMenu::showResults() {
+    // The results are laid out first: they show the run that is over from now on, whether it was given up or had no
+    // continue left.
     gameOverSetup();
     GameManager::getInstance().giveUp();
 }

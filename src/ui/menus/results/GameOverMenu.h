@@ -26,6 +26,8 @@ private:
     /// Slides a new page down, and then calls back.
     void dropPage(const char* picture, std::function<void()> onArrived);
     void continueSetup();
+    /// Ends the run, and shows its results.
+    void showResults();
     void gameOverSetup();
     void addLeaveButtons();
     void showGameOverNotice();

@@ -68,8 +68,8 @@ void AllKillPopDialog::offerVideo() {
 void AllKillPopDialog::watchAds() {
     playSfx(SOUND_SFX_UI_BUTTON);
     buttons_.setTouchEnabled(false);
-    UIManager::getInstance().roundClearRewardRequested(bonus_);
-    GameManager::getInstance().watchVideo(VideoType::AllKillReward);
+    // The video pays the whole bonus once more, on top of the one paid when the offer opened.
+    GameManager::getInstance().watchVideo(VideoType::AllKillReward, bonus_);
 }
 
 bool AllKillPopDialog::settle() {
@@ -83,12 +83,8 @@ bool AllKillPopDialog::settle() {
 void AllKillPopDialog::watchAdsSuccessCallback() {
     if (!settle()) return;
     playSfx(COIN_SOUND);
-    payBonusAgain(bonus_);
+    pay(bonus_);
     runAction(sequence(delay(0.1f), fadeAway(), removeSelf()));
-}
-
-void AllKillPopDialog::payBonusAgain(const TrillionNumber& bonus) {
-    pay(bonus);
 }
 
 void AllKillPopDialog::closeDialog() {

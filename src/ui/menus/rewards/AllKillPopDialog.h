@@ -23,9 +23,6 @@ public:
     /// Declines the video.
     void closeDialog();
 
-    /// The video pays the whole bonus once more, on top of the one paid when the offer opened.
-    static void payBonusAgain(const TrillionNumber& bonus);
-
 private:
     void addBonusLine(float y);
     void offerVideo();
