@@ -117,12 +117,14 @@ TEST_F(Programs, ASignalSendsTheGameToTheBackgroundAndEndsItCleanly) {
 }
 
 TEST_F(Programs, ASaveThatFailsIsToldOnceAndTriedAgainAtEachSave) {
-    // The shell's limit on the size of a file holds for root too, and fails the game's writes as a full disk does. The
-    // log goes through a pipe, past the limit. With no display there is nothing to show a message box with either.
+    // The shell's limit on the size of a file holds for root too, and fails the game's writes as a full disk does; the
+    // signal that it sends is left to end the game, unless the game ignores it. The log goes through a pipe, past the
+    // limit, and the launch's save has failed once it is in the log. With no display there is nothing to show a message
+    // box with either.
     const Result result =
-        run("{ (trap '' XFSZ; ulimit -f 0; exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD " + NO_DEVICES +
-            GAME + " --save-dir full) 2>&1 & " +
-            "until [ -e full/save.db ] || ! kill -0 $!; do sleep 0.1; done; kill $!; wait $!; " +
+        run("{ (ulimit -f 0; exec env --default-signal=XFSZ -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD " +
+            NO_DEVICES + GAME + " --save-dir full) 2>&1 & " +
+            "until grep -qs 'Could not write' err || ! kill -0 $!; do sleep 0.1; done; kill $!; wait $!; " +
             "echo $? >status; } | cat >&2; exit $(cat status)");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     std::istringstream lines(result.errors);
@@ -134,6 +136,17 @@ TEST_F(Programs, ASaveThatFailsIsToldOnceAndTriedAgainAtEachSave) {
     // At the launch, and again on the way out.
     EXPECT_GE(failures, 2) << result.errors;
     EXPECT_EQ(told, 1) << result.errors;
+}
+
+TEST_F(Programs, ASaveThatFailsAsTheGameEndsIsOnlyLogged) {
+    // The folder gives way to a file once the game has launched, so that the first save to fail is the one on the way
+    // out. With no display, a message box that is asked for is logged instead.
+    const Result result = run("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD " + NO_DEVICES + GAME +
+                              " --save-dir gone & until [ -e gone/save.db ] || ! kill -0 $!; do sleep 0.1; done; "
+                              "rm -r gone && touch gone; kill $!; wait $!");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_THAT(result.errors, HasSubstr("Could not write"));
+    EXPECT_THAT(result.errors, testing::Not(HasSubstr("could not be saved")));
 }
 
 TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolder) {
