@@ -56,9 +56,11 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
     const KeyValueStore otherCopy(sandbox.path("busy"));
     struct Case {
         std::string command, complaint;
+        /// 2 for a command line that cannot be parsed.
+        int exitCode = 1;
     };
     std::vector<Case> cases = {
-        {GAME + " --colour", "--colour"},
+        {GAME + " --colour", "--colour", 2},
         {GAME + " --size 12", "640x1136"},
         {GAME + " --assets nowhere", "no assets folder"},
         {GAME + " --settings broken.json", "broken.json"},
@@ -66,7 +68,10 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD " + GAME + " --save-dir s",
          "no display"},
         {NO_DEVICES + GAME + " --save-dir busy", "Another copy"},
-        {DRIVER + " --language fr", "--language"},
+        {DRIVER + " --language fr", "--language", 2},
+        // Given empty, neither stands for its default: an empty folder could write into the player's own save.
+        {"XDG_DATA_HOME=$PWD/data " + DRIVER + " --save-dir ''", "--save-dir"},
+        {DRIVER + " --save-dir s --settings ''", "--settings"},
     };
     // A save in whose place stands something that cannot hold one.
     ASSERT_EQ(run("mkdir loop dangling device folder pipe && ln -s save.db loop/save.db && ln -s lost.db "
@@ -81,6 +86,8 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         {R"({"saveKey": ["swordsbounce"]})", "saveKey"},
         {R"({"saveKey": {}})", "saveKey"},
         {R"({"saveKey": ""})", "saveKey"},
+        // The cipher pads a key with zeros.
+        {R"({"saveKey": "\u0000"})", "saveKey"},
         {R"({"logIn": "user:password"})", "logIn"},
         {R"({"ads": {"admob": {"appId": 7}}})", "ads.admob.appId"},
         {R"({"ads": {"webViewHosts": ["ads.example", 1]}})", "ads.webViewHosts"},
@@ -89,12 +96,27 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         const std::string file = sandbox.write(format("wrong-%d.json", cases.size()), settings);
         cases.push_back({DRIVER + " --save-dir s --settings " + file, complaint});
     }
-    for (const auto& [command, complaint] : cases) {
+    for (const auto& [command, complaint, exitCode] : cases) {
         const Result result = run(command);
-        EXPECT_GT(result.exitCode, 0) << command;
+        EXPECT_EQ(result.exitCode, exitCode) << command;
         EXPECT_THAT(result.errors, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
     }
+    EXPECT_FALSE(std::filesystem::exists(sandbox.path("data")));
+}
+
+TEST_F(Programs, ASaveThatTheKeyCannotReadIsRefusedAndLeftAsItIs) {
+    drive("--save-dir save", "frames 60\nbackground\n");
+    const auto saved = readFile(sandbox.path("save/save.db"));
+    sandbox.write("settings.json", R"({"saveKey": "another key!"})");
+    const Result refused = run(DRIVER + " --save-dir save --settings settings.json", "frames 60\nbackground\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.output, "");
+    EXPECT_THAT(refused.errors, HasSubstr("saveKey"));
+    EXPECT_EQ(std::ranges::count(refused.errors, '\n'), 1) << refused.errors;
+    EXPECT_TRUE(readFile(sandbox.path("save/save.db")) == saved);
+    // The key that wrote it still reads it.
+    EXPECT_EQ(drive("--save-dir save", "frames 60\n").size(), 1u);
 }
 
 TEST_F(Programs, ASaveLinkedToAFileAndSettingsOfTheRightTypesAreTaken) {
