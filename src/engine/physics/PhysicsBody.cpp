@@ -122,10 +122,13 @@ Ref<PhysicsBody> PhysicsBody::createBox(Size size, PhysicsMaterial material, Vec
 
 Ref<PhysicsBody> PhysicsBody::createPolygon(std::vector<Vec2> points, PhysicsMaterial material, Vec2 offset) {
     std::vector<cpVect> hull;
-    hull.reserve(points.size());
+    hull.reserve(points.size() + 1);
     for (const Vec2 point : points) hull.push_back(toNative(point + offset));
-    const int count =
-        hull.empty() ? 0 : cpConvexHull(static_cast<int>(hull.size()), hull.data(), hull.data(), nullptr, 0);
+    const int given = static_cast<int>(hull.size());
+    // Chipmunk's hull reads the point after the last one when all the others lie on one side, though it does not use
+    // it: that point must be there to be read.
+    hull.push_back(cpvzero);
+    const int count = given == 0 ? 0 : cpConvexHull(given, hull.data(), hull.data(), nullptr, 0);
     // An outline without an inside makes a body that touches nothing.
     if (count < 3) return new PhysicsBody(material, 0, 0);
 
