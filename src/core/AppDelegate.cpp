@@ -8,9 +8,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/KeyValueStore.h"
 #include "progression/DailyManager.h"
 #include "progression/TimeManager.h"
 #include "progression/Trillion.h"
+#include "save/DataManager.h"
 #include "scenes/SplashScene.h"
 #include "services/AdsManager.h"
 #include "services/AudioManager.h"
@@ -44,6 +46,11 @@ SurfaceAttributes AppDelegate::surfaceAttributes() const {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    // Under another key the game would begin anew, and write over the save key by key.
+    if (!DataManager::getInstance().readsTheSave()) {
+        throw StoreError("The save " + store().path() +
+                         " was written with another saveKey than the settings give, and is left as it is.");
+    }
     View& view = director().getView();
     view.setTitle("Quorravel");
     view.setDesignResolutionSize(DESIGN_SIZE, policyFor(view.getFrameSize()));

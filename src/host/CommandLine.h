@@ -13,8 +13,15 @@ namespace quorravel {
 
 inline void addHostOptions(CLI::App& app, HostOptions& options) {
     app.add_option("--size", options.size, "The screen in pixels; its shape decides the layout")->type_name("WxH");
-    app.add_option("--save-dir", options.saveDirectory, "Where the game is saved")->type_name("DIR");
-    app.add_option("--settings", options.settingsFile, "A JSON file laid over the default settings")->type_name("FILE");
+    // Given, even empty, these are no longer the defaults.
+    const auto given = [](std::optional<std::string>& option) {
+        return [&option](const std::string& text) { option = text; };
+    };
+    app.add_option_function<std::string>("--save-dir", given(options.saveDirectory), "Where the game is saved")
+        ->type_name("DIR");
+    app.add_option_function<std::string>("--settings", given(options.settingsFile),
+                                         "A JSON file laid over the default settings")
+        ->type_name("FILE");
     app.add_option("--assets", options.assetDirectory, "Where the pictures, sounds and tables are")->type_name("DIR");
     app.set_version_flag("--version", "Quorravel " QUORRAVEL_VERSION);
 }

@@ -79,16 +79,21 @@ EngineOptions HostOptions::resolve() const {
     }
     const Json shipped = readSettings(options.assetDirectory + "/settings.json");
     options.settings.overlay(shipped);
-    if (!settingsFile.empty()) {
-        const Json given = readSettings(settingsFile);
-        checkTypes(given, shipped, settingsFile);
+    if (settingsFile) {
+        if (settingsFile->empty()) throw HostError("--settings names no file: give a JSON file, or leave it out.");
+        const Json given = readSettings(*settingsFile);
+        checkTypes(given, shipped, *settingsFile);
         options.settings.overlay(given);
     }
-    if (options.settings.getString("saveKey").empty()) {
+    // The cipher pads the key with zeros, so a key of zeros alone is no key at all.
+    if (options.settings.getString("saveKey").find_first_not_of('\0') == std::string::npos) {
         throw HostError("The settings give no saveKey, the key that the save is encrypted with.");
     }
 
-    options.saveDirectory = saveDirectory.empty() ? defaultSaveDirectory() : saveDirectory;
+    // An empty folder would be the working folder, or the player's own save.
+    if (saveDirectory && saveDirectory->empty())
+        throw HostError("--save-dir names no folder: give one, or leave it out.");
+    options.saveDirectory = saveDirectory ? *saveDirectory : defaultSaveDirectory();
     return options;
 }
 

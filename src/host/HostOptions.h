@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -7,11 +8,12 @@
 
 namespace quorravel {
 
-/// What every program that runs the game is told on its command line. An empty text stands for the default.
+/// What every program that runs the game is told on its command line. An empty size or asset folder, and a save folder
+/// or settings file not given, stand for the default.
 struct HostOptions {
     std::string size;
-    std::string saveDirectory;
-    std::string settingsFile;
+    std::optional<std::string> saveDirectory;
+    std::optional<std::string> settingsFile;
     std::string assetDirectory;
 
     /// Finds the assets, the settings and the save folder. Throws `HostError` when one of them will not do.

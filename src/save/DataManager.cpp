@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Cipher.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
 #include "engine/storage/KeyValueStore.h"
@@ -95,6 +96,19 @@ double DataManager::loadData(const std::string& key, double fallback, bool decry
 
 bool DataManager::loadData(const std::string& key, bool fallback, bool decrypt) const {
     return loadData(key, fallback ? 1 : 0, decrypt) != 0;
+}
+
+bool DataManager::readsTheSave() const {
+    // What the cipher writes: at least two words, whole ones. No plain value of the game looks like that.
+    constexpr std::size_t SHORTEST = 8, WORD = 4;
+    bool encrypted = false;
+    for (const auto& [key, text] : store().all()) {
+        const auto bytes = base64Decode(text);
+        if (!bytes || bytes->size() < SHORTEST || bytes->size() % WORD != 0) continue;
+        if (xxteaDecrypt(*bytes, storeKey_)) return true;
+        encrypted = true;
+    }
+    return !encrypted;
 }
 
 int DataManager::loadInRange(const std::string& key, int fallback, int lowest, int highest) const {

@@ -35,6 +35,10 @@ public:
     double loadData(const std::string& key, double fallback, bool decrypt = true) const;
     bool loadData(const std::string& key, bool fallback, bool decrypt = true) const;
 
+    /// Whether the key of the settings reads the save: some of its values decrypt, or none is encrypted. A save written
+    /// under another key has values in the cipher's form, and not one of them decrypts.
+    bool readsTheSave() const;
+
     /// A saved int that is trusted only from `lowest` to `highest`: anything else gives the fallback.
     int loadInRange(const std::string& key, int fallback, int lowest, int highest) const;
     /// The same for a counter, which is anything but negative.

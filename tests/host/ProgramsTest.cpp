@@ -57,9 +57,11 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
     const KeyValueStore otherCopy(sandbox.path("busy"));
     struct Case {
         std::string command, complaint;
+        /// 2 for a command line that cannot be parsed.
+        int exitCode = 1;
     };
     std::vector<Case> cases = {
-        {GAME + " --colour", "--colour"},
+        {GAME + " --colour", "--colour", 2},
         {GAME + " --size 12", "640x1136"},
         {GAME + " --assets nowhere", "no assets folder"},
         {GAME + " --settings broken.json", "broken.json"},
@@ -67,7 +69,10 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD " + GAME + " --save-dir s",
          "no display"},
         {NO_DEVICES + GAME + " --save-dir busy", "Another copy"},
-        {DRIVER + " --language fr", "--language"},
+        {DRIVER + " --language fr", "--language", 2},
+        // Given empty, neither stands for its default: an empty folder could write into the player's own save.
+        {"XDG_DATA_HOME=$PWD/data " + DRIVER + " --save-dir ''", "--save-dir"},
+        {DRIVER + " --save-dir s --settings ''", "--settings"},
     };
     // A save in whose place stands something that cannot hold one.
     ASSERT_EQ(run("mkdir loop dangling device folder pipe && ln -s save.db loop/save.db && ln -s lost.db "
@@ -82,6 +87,8 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         {R"({"saveKey": ["swordsbounce"]})", "saveKey"},
         {R"({"saveKey": {}})", "saveKey"},
         {R"({"saveKey": ""})", "saveKey"},
+        // The cipher pads a key with zeros.
+        {R"({"saveKey": "\u0000"})", "saveKey"},
         {R"({"logIn": "user:password"})", "logIn"},
         {R"({"ads": {"admob": {"appId": 7}}})", "ads.admob.appId"},
         {R"({"ads": {"webViewHosts": ["ads.example", 1]}})", "ads.webViewHosts"},
@@ -90,12 +97,27 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         const std::string file = sandbox.write(format("wrong-%d.json", cases.size()), settings);
         cases.push_back({DRIVER + " --save-dir s --settings " + file, complaint});
     }
-    for (const auto& [command, complaint] : cases) {
+    for (const auto& [command, complaint, exitCode] : cases) {
         const Result result = run(command);
-        EXPECT_GT(result.exitCode, 0) << command;
+        EXPECT_EQ(result.exitCode, exitCode) << command;
         EXPECT_THAT(result.errors, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
     }
+    EXPECT_FALSE(std::filesystem::exists(sandbox.path("data")));
+}
+
+TEST_F(Programs, ASaveThatTheKeyCannotReadIsRefusedAndLeftAsItIs) {
+    drive("--save-dir save", "frames 60\nbackground\n");
+    const auto saved = readFile(sandbox.path("save/save.db"));
+    sandbox.write("settings.json", R"({"saveKey": "another key!"})");
+    const Result refused = run(DRIVER + " --save-dir save --settings settings.json", "frames 60\nbackground\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.output, "");
+    EXPECT_THAT(refused.errors, HasSubstr("saveKey"));
+    EXPECT_EQ(std::ranges::count(refused.errors, '\n'), 1) << refused.errors;
+    EXPECT_TRUE(readFile(sandbox.path("save/save.db")) == saved);
+    // The key that wrote it still reads it.
+    EXPECT_EQ(drive("--save-dir save", "frames 60\n").size(), 1u);
 }
 
 TEST_F(Programs, ASaveLinkedToAFileAndSettingsOfTheRightTypesAreTaken) {
@@ -118,12 +140,14 @@ TEST_F(Programs, ASignalSendsTheGameToTheBackgroundAndEndsItCleanly) {
 }
 
 TEST_F(Programs, ASaveThatFailsIsToldOnceAndTriedAgainAtEachSave) {
-    // The shell's limit on the size of a file holds for root too, and fails the game's writes as a full disk does. The
-    // log goes through a pipe, past the limit. With no display there is nothing to show a message box with either.
+    // The shell's limit on the size of a file holds for root too, and fails the game's writes as a full disk does; the
+    // signal that it sends is left to end the game, unless the game ignores it. The log goes through a pipe, past the
+    // limit, and the launch's save has failed once it is in the log. With no display there is nothing to show a message
+    // box with either.
     const Result result =
-        run("{ (trap '' XFSZ; ulimit -f 0; exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD " + NO_DEVICES +
-            GAME + " --save-dir full) 2>&1 & " +
-            "until [ -e full/save.db ] || ! kill -0 $!; do sleep 0.1; done; kill $!; wait $!; " +
+        run("{ (ulimit -f 0; exec env --default-signal=XFSZ -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD " +
+            NO_DEVICES + GAME + " --save-dir full) 2>&1 & " +
+            "until grep -qs 'Could not write' err || ! kill -0 $!; do sleep 0.1; done; kill $!; wait $!; " +
             "echo $? >status; } | cat >&2; exit $(cat status)");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     std::istringstream lines(result.errors);
@@ -135,6 +159,17 @@ TEST_F(Programs, ASaveThatFailsIsToldOnceAndTriedAgainAtEachSave) {
     // At the launch, and again on the way out.
     EXPECT_GE(failures, 2) << result.errors;
     EXPECT_EQ(told, 1) << result.errors;
+}
+
+TEST_F(Programs, ASaveThatFailsAsTheGameEndsIsOnlyLogged) {
+    // The folder gives way to a file once the game has launched, so that the first save to fail is the one on the way
+    // out. With no display, a message box that is asked for is logged instead.
+    const Result result = run("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD " + NO_DEVICES + GAME +
+                              " --save-dir gone & until [ -e gone/save.db ] || ! kill -0 $!; do sleep 0.1; done; "
+                              "rm -r gone && touch gone; kill $!; wait $!");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_THAT(result.errors, HasSubstr("Could not write"));
+    EXPECT_THAT(result.errors, testing::Not(HasSubstr("could not be saved")));
 }
 
 TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolder) {

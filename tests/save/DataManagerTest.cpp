@@ -1,4 +1,5 @@
 #include "engine/storage/KeyValueStore.h"
+#include "save/DataEncryptor.h"
 #include "support/StateTest.h"
 
 namespace quorravel {
@@ -18,6 +19,28 @@ TEST_F(SaveStore, EncryptsUnderTheKeyOfTheSettings) {
     options.engine.settings.overlay(Json::parse(R"({"saveKey": "another key!"})"));
     boot();
     EXPECT_EQ(saves().loadData("zero", 0), -1);
+}
+
+TEST_F(SaveStore, ReadsASaveOfWhichSomeValueDecryptsOrNoneIsEncrypted) {
+    const auto under = [](const char* key) { return DataEncryptor::encrypt("12", key); };
+    const struct {
+        const char* name;
+        std::vector<std::string> values;
+        bool read;
+    } cases[] = {
+        {"plain values alone", {"1", "0.5", "true", "1767614400", "\xff?garbled"}, true},
+        {"one value under this key, the others under another", {under("another key!"), under("abcdefghijkl")}, true},
+        {"one value under another key, the others under this one",
+         {under("abcdefghijkl"), under("another key!")},
+         true},
+        {"every value under another key", {"1", under("another key!"), under("another key!")}, false},
+    };
+    for (const auto& [name, values, read] : cases) {
+        SCOPED_TRACE(name);
+        while (!store().all().empty()) store().erase(std::string(store().all().begin()->first));
+        for (std::size_t i = 0; i < values.size(); ++i) store().setString(std::to_string(i), values[i]);
+        EXPECT_EQ(saves().readsTheSave(), read);
+    }
 }
 
 TEST_F(SaveStore, EachTypeHasItsTextForm) {

@@ -27,6 +27,8 @@ public:
     ~ScratchSave() { std::filesystem::remove_all(folder_); }
 
     HeadlessOptions options() const { return {.engine = HostOptions{.saveDirectory = folder_}.resolve()}; }
+    /// A file of the benchmark's own beside the save.
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
 
 private:
     std::string folder_;

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     return runProgram(app, argc, argv, [&] {
         // The default folder holds somebody's own game.
-        if (monkeyFrames == 0 && host.saveDirectory.empty()) throw CLI::RequiredError("--save-dir");
+        if (monkeyFrames == 0 && !host.saveDirectory) throw CLI::RequiredError("--save-dir");
         options.engine = host.resolve();
         if (monkeyFrames > 0) return runMonkeys(options, monkeyFrames, std::cout) ? 0 : 1;
 

@@ -9,7 +9,9 @@
 #include <charconv>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -19,7 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* CREATE_TABLE = "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT)";
+/// Beside the values, the mark of the store that wrote the file last: a new one with each save, so that a file put in
+/// place of the save, even an older copy of it, is told apart from the store's own. Readers of the values never see it.
+constexpr const char* CREATE_TABLES =
+    "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT); CREATE TABLE IF NOT EXISTS writer(mark TEXT)";
+/// A whole save is written under this name and then put in the save's place, so that a save is there at every moment.
+constexpr const char* WRITING = ".writing";
 
 class Statement {
 public:
@@ -35,15 +42,19 @@ public:
         return text ? std::string(text, sqlite3_column_bytes(statement_, index)) : "";
     }
 
-    /// Runs the statement once with these texts for its parameters.
-    bool run(std::initializer_list<std::string_view> texts) {
+    void bind(std::initializer_list<std::string_view> texts) {
         int index = 0;
         for (const std::string_view text : texts) {
             sqlite3_bind_text(statement_, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
-        const bool done = step() == SQLITE_DONE;
+    }
+
+    /// Runs the statement once with these texts for its parameters. Returns SQLite's result code.
+    int run(std::initializer_list<std::string_view> texts) {
+        bind(texts);
+        const int status = step();
         sqlite3_reset(statement_);
-        return done;
+        return status == SQLITE_DONE ? SQLITE_OK : status;
     }
 
 private:
@@ -51,22 +62,36 @@ private:
     int status_;
 };
 
-bool execute(sqlite3* database, const char* sql) {
-    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+int execute(sqlite3* database, const char* sql) {
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
 }
 
-/// Checks the whole file and reads its values. Returns SQLite's result code.
-int readAll(sqlite3* database, std::unordered_map<std::string, std::string>& values) {
+/// Whether the table of values is the one that the store makes: a file whose table lacks its key cannot be saved in.
+bool hasStoreShape(sqlite3* database) {
+    Statement columns(database, "SELECT name, type, pk FROM pragma_table_info('store')");
+    std::vector<std::string> found;
+    while (columns.step() == SQLITE_ROW)
+        found.push_back(columns.column(0) + ' ' + columns.column(1) + ' ' + columns.column(2));
+    return found == std::vector<std::string>{"key TEXT 1", "value TEXT 0"};
+}
+
+/// Checks the whole file and reads its values and its mark. Returns SQLite's result code.
+int readAll(sqlite3* database, std::unordered_map<std::string, std::string>& values, std::optional<std::string>& mark) {
     Statement check(database, "PRAGMA quick_check");
     if (const int status = check.step(); status != SQLITE_ROW) return status;
     if (check.column(0) != "ok") return SQLITE_CORRUPT;
     // The table is made by the first save, which may never have finished.
     if (Statement(database, "SELECT 1 FROM sqlite_master WHERE name = 'store'").step() == SQLITE_DONE) return SQLITE_OK;
+    if (!hasStoreShape(database)) return SQLITE_CORRUPT;
 
     Statement rows(database, "SELECT key, value FROM store");
     int status = rows.step();
     for (; status == SQLITE_ROW; status = rows.step()) values[rows.column(0)] = rows.column(1);
-    return status == SQLITE_DONE ? SQLITE_OK : status;
+    if (status != SQLITE_DONE) return status;
+    // A save written before there were marks has none.
+    Statement marks(database, "SELECT mark FROM writer");
+    if (marks.step() == SQLITE_ROW) mark = marks.column(0);
+    return SQLITE_OK;
 }
 
 /// Makes the folder if need be and locks it, so that no other copy of the game uses it meanwhile. Returns the lock.
@@ -82,9 +107,59 @@ int lockFolder(const std::string& directory) {
     return lock;
 }
 
+void unlock(int& lock) {
+    if (lock >= 0) close(std::exchange(lock, -1));
+}
+
 std::optional<struct stat> statusOf(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+/// A name beside the save that nothing has yet, such as "save.db.damaged-1".
+std::string freeName(const std::string& path, const std::string& kind) {
+    std::error_code ignored;
+    std::string name;
+    for (int number = 1; name.empty() || fs::exists(fs::symlink_status(name, ignored)); ++number) {
+        name = path + "." + kind + "-" + std::to_string(number);
+    }
+    return name;
+}
+
+/// Writes the values and the mark into a new file, in one transaction. Returns SQLite's result code.
+int writeNewFile(sqlite3* database, const std::unordered_map<std::string, std::string>& values,
+                 const std::string& mark) {
+    // The new file is of no use until it is whole and in place, so it needs no journal.
+    int status = execute(database, "PRAGMA synchronous = FULL; PRAGMA journal_mode = OFF");
+    if (status == SQLITE_OK) status = execute(database, "BEGIN");
+    if (status == SQLITE_OK) status = execute(database, CREATE_TABLES);
+    if (status == SQLITE_OK) status = Statement(database, "INSERT INTO writer(mark) VALUES(?1)").run({mark});
+    Statement put(database, "INSERT INTO store(key, value) VALUES(?1, ?2)");
+    for (auto value = values.begin(); status == SQLITE_OK && value != values.end(); ++value) {
+        status = put.run({value->first, value->second});
+    }
+    return status == SQLITE_OK ? execute(database, "COMMIT") : status;
+}
+
+/// Where the marks of this run begin, so that two runs never write the same.
+std::uint64_t firstMark() {
+    std::random_device random;
+    return std::uint64_t{random()} << 32 | random();
+}
+
+/// Gives the file a second name, or where that cannot be, a copy of its own.
+std::error_code keep(const std::string& path, const std::string& name) {
+    std::error_code error;
+    if (link(path.c_str(), name.c_str()) != 0) fs::copy_file(path, name, error);
+    return error;
+}
+
+/// Makes a rename in this folder last.
+void syncFolder(const std::string& path) {
+    const int folder = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
 }
 
 template <class Number>
@@ -97,13 +172,34 @@ Number parseOr(const std::string& text, Number fallback) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(const std::string& directory)
-    : directory_(directory), path_(directory + "/save.db"), folderLock_(lockFolder(directory)) {
-    std::error_code ignored;
-    if (fs::symlink_status(path_, ignored).type() == fs::file_type::not_found) return;
+    : directory_(directory), path_(directory + "/save.db"), folderLock_(lockFolder(directory)), marks_(firstMark()) {
+    try {
+        load();
+    } catch (...) {
+        sqlite3_close(database_);
+        unlock(fileFolderLock_);
+        unlock(folderLock_);
+        throw;
+    }
+}
 
+void KeyValueStore::load() {
+    std::error_code ignored;
+    const fs::file_type type = fs::symlink_status(path_, ignored).type();
+    if (type == fs::file_type::not_found) return;
     // Only a file, or a link to one, holds a save. A link to nothing or to a device would start a new game over it.
-    int status = fs::is_regular_file(path_, ignored) ? open() : SQLITE_CANTOPEN;
-    if (status == SQLITE_OK) status = readAll(database_, values_);
+    const bool file = fs::is_regular_file(path_, ignored);
+    if (file && type == fs::file_type::symlink) {
+        // Another copy of the game may have the file itself from its own save folder.
+        path_ = fs::canonical(path_, ignored).string();
+        const std::string folder = fs::path(path_).parent_path().string();
+        if (!fs::equivalent(folder, directory_, ignored)) fileFolderLock_ = lockFolder(folder);
+    }
+    // What a whole save left when the game was stopped in the middle of it.
+    fs::remove(path_ + WRITING, ignored);
+
+    int status = file ? open() : SQLITE_CANTOPEN;
+    if (status == SQLITE_OK) status = readAll(database_, values_, mark_);
     if (status == SQLITE_OK) {
         rememberFile();
         return;
@@ -111,17 +207,18 @@ KeyValueStore::KeyValueStore(const std::string& directory)
 
     sqlite3_close(std::exchange(database_, nullptr));
     values_.clear();
+    mark_.reset();
     // Playing on without a save that may be sound would end in writing over it.
     const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
     if (!damaged || !setDamagedSaveAside()) {
-        close(folderLock_);
         throw StoreError("The save " + path_ + " cannot be read (" + sqlite3_errstr(status) + ").");
     }
 }
 
 KeyValueStore::~KeyValueStore() {
     sqlite3_close(database_);
-    close(folderLock_);
+    unlock(fileFolderLock_);
+    unlock(folderLock_);
 }
 
 int KeyValueStore::open() {
@@ -133,9 +230,7 @@ int KeyValueStore::open() {
 
 bool KeyValueStore::setDamagedSaveAside() {
     std::error_code error;
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
-        aside = path_ + ".damaged-" + std::to_string(number);
+    const std::string aside = freeName(path_, "damaged");
     fs::rename(path_, aside, error);
     if (error) return false;
     fs::rename(path_ + "-journal", aside + "-journal", error);
@@ -182,7 +277,7 @@ void KeyValueStore::erase(const std::string& key) {
 }
 
 void KeyValueStore::commit() {
-    if (!std::exchange(flushRequested_, false) || unwritten_.empty()) return;
+    if (!std::exchange(flushRequested_, false)) return;
     const std::optional<std::string> failure = write();
     if (!failure) {
         unwritten_.clear();
@@ -202,29 +297,109 @@ void KeyValueStore::commit() {
 
 std::optional<std::string> KeyValueStore::write() {
     if (const std::optional<std::string> taken = holdFolder()) return taken;
-    // A save that was deleted, replaced or emptied under the game would otherwise get the last few changes alone.
-    const bool whole = hasLostFile();
-    if (whole) sqlite3_close(std::exchange(database_, nullptr));
+    const auto [found, failure] = writeChanges();
+    if (failure) return failure;
+    // A file of before the marks is marked by its first change; with none, there is nothing to write.
+    if (found == Found::Own || ((found == Found::Nothing || found == Found::Unmarked) && unwritten_.empty())) {
+        return std::nullopt;
+    }
+    return writeWhole(found);
+}
 
-    const auto failed = [this] { return std::optional<std::string>(sqlite3_errmsg(database_)); };
-    if (!database_ && open() != SQLITE_OK) return failed();
-    if (!execute(database_, "BEGIN IMMEDIATE") || !execute(database_, CREATE_TABLE)) return failed();
-    Statement put(database_, "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
-    if (whole) {
-        if (!execute(database_, "DELETE FROM store")) return failed();
-        for (const auto& [key, value] : values_) {
-            if (!put.run({key, value})) return failed();
-        }
-    } else {
+KeyValueStore::Outcome KeyValueStore::writeChanges() {
+    const std::optional<struct stat> file = statusOf(path_);
+    const bool empty = !file || file->st_size == 0;
+    if (!written_) return {empty ? Found::Nothing : Found::Replaced};
+    if (empty) return {Found::Lost};
+    if (FileId{file->st_dev, file->st_ino} != *written_) return {Found::Replaced};
+    if (!mark_) return {Found::Unmarked};
+
+    if (!database_ && open() != SQLITE_OK) return {Found::Own, sqlite3_errmsg(database_)};
+    // Whatever fails on the way says whether the file is damaged, another one, or simply cannot be written now. The
+    // store closes the file after any of them, which rolls the transaction back.
+    const auto failed = [this](int status) -> Outcome {
+        if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) return {Found::Damaged};
+        // A table that is missing or of another shape.
+        if (status == SQLITE_ERROR) return {Found::Replaced};
+        return {Found::Own, sqlite3_errmsg(database_)};
+    };
+    // The mark is read from the file itself, since the store keeps no page of it between saves. A save that changes
+    // nothing only reads it.
+    const bool changing = !unwritten_.empty();
+    const std::string mark = changing ? nextMark() : *mark_;
+    if (changing) {
+        if (const int status = execute(database_, "BEGIN IMMEDIATE")) return failed(status);
+    }
+    Statement check(database_, changing ? "UPDATE writer SET mark = ?1 WHERE mark = ?2 RETURNING 1"
+                                        : "SELECT 1 FROM writer WHERE mark = ?2");
+    check.bind({mark, *mark_});
+    if (const int status = check.step(); status != SQLITE_ROW) {
+        return status == SQLITE_DONE ? Outcome{Found::Replaced} : failed(status);
+    }
+    // More than one mark is none of the store's making.
+    if (check.step() != SQLITE_DONE) return {Found::Replaced};
+    if (changing) {
+        Statement put(database_,
+                      "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         Statement drop(database_, "DELETE FROM store WHERE key = ?1");
         for (const auto& [key, value] : unwritten_) {
-            if (!(value ? put.run({key, *value}) : drop.run({key}))) return failed();
+            if (const int status = value ? put.run({key, *value}) : drop.run({key})) return failed(status);
+        }
+        if (const int status = execute(database_, "COMMIT")) return failed(status);
+    }
+    sqlite3_db_release_memory(database_);
+    mark_ = mark;
+    rememberFile();
+    return {Found::Own};
+}
+
+std::optional<std::string> KeyValueStore::writeWhole(Found found) {
+    sqlite3_close(std::exchange(database_, nullptr));
+    const std::string writing = path_ + WRITING;
+    std::error_code error;
+    fs::remove(writing, error);
+
+    const std::string mark = nextMark();
+    sqlite3* fresh = nullptr;
+    int status = sqlite3_open(writing.c_str(), &fresh);
+    if (status == SQLITE_OK) status = writeNewFile(fresh, values_, mark);
+    const std::string failure = status == SQLITE_OK ? "" : sqlite3_errmsg(fresh);
+    sqlite3_close(fresh);
+    if (status != SQLITE_OK) {
+        fs::remove(writing, error);
+        return failure;
+    }
+
+    // The file found is kept under a second name before the new one takes its place.
+    std::string kept;
+    if (found == Found::Replaced || found == Found::Damaged) {
+        kept = freeName(path_, found == Found::Damaged ? "damaged" : "replaced");
+        if (const std::error_code failed = keep(path_, kept)) {
+            fs::remove(writing, error);
+            return "the file found in its place cannot be kept: " + failed.message();
         }
     }
-    if (!execute(database_, "COMMIT")) return failed();
-
+    // Only a file that was there before can have left a journal, and it must not be played back into the new one.
+    fs::remove(path_ + "-journal", error);
+    fs::rename(writing, path_, error);
+    if (error) return error.message();
+    syncFolder(path_);
+    mark_ = mark;
     rememberFile();
-    if (whole) logWarning("store", path_ + " was deleted, replaced or emptied while the game ran, and is whole again.");
+    if (open() != SQLITE_OK) return sqlite3_errmsg(database_);
+
+    switch (found) {
+        case Found::Lost:
+            logWarning("store", path_ + " was deleted or emptied while the game ran, and is whole again.");
+            break;
+        case Found::Replaced:
+        case Found::Damaged:
+            logWarning("store", path_ + (found == Found::Damaged ? " was damaged" : " was replaced") +
+                                    " while the game ran, and is whole again. The file found in its place is kept as " +
+                                    kept + ".");
+            break;
+        default: break;
+    }
     return std::nullopt;
 }
 
@@ -250,10 +425,9 @@ void KeyValueStore::rememberFile() {
     if (file && file->st_size > 0) written_ = FileId{file->st_dev, file->st_ino};
 }
 
-bool KeyValueStore::hasLostFile() const {
-    if (!written_) return false;
-    const std::optional<struct stat> now = statusOf(path_);
-    return !now || now->st_size == 0 || FileId{now->st_dev, now->st_ino} != *written_;
+std::string KeyValueStore::nextMark() {
+    char text[17];
+    return {text, std::to_chars(text, text + sizeof text, ++marks_, 16).ptr};
 }
 
 }  // namespace quorravel

@@ -44,15 +44,19 @@ public:
 
     /// Asks for everything set so far to be written at the end of this frame.
     void flush() { flushRequested_ = true; }
-    /// Writes what was flushed. A failure is logged, and the values are tried again with the next flush. A save that
-    /// was deleted, replaced or emptied since it was last written, or whose folder was made again, is written again
-    /// whole.
+    /// Writes what was flushed. A failure is logged, and the values are tried again with the next flush.
+    ///
+    /// Before it writes, the store makes sure that the file is still the one it last wrote. One that was deleted,
+    /// emptied, replaced or damaged since, or whose folder was made again, is written again whole, in one transaction,
+    /// also when nothing has changed; a file found in its place is kept beside it.
     void commit();
     /// Called with a sentence for the player when saving begins to fail: at the first failure, and again after a
     /// save has succeeded.
     void onFailing(std::function<void(const std::string& sentence)> tell) { tellOfFailure_ = std::move(tell); }
 
     const std::unordered_map<std::string, std::string>& all() const { return values_; }
+    /// The save file, where a link in the save folder leads.
+    const std::string& path() const { return path_; }
     /// Where a damaged save was moved to when the store was opened; empty when it was sound.
     const std::string& damagedSavePath() const { return damagedSavePath_; }
 
@@ -61,26 +65,54 @@ private:
         std::uint64_t device = 0, inode = 0;
         bool operator==(const FileId&) const = default;
     };
+    /// What stands at the save's path when a save is due.
+    enum class Found {
+        /// The file that the store last wrote, holding its mark.
+        Own,
+        /// Nothing, and nothing was ever written.
+        Nothing,
+        /// The file that the store found at the start, written before files were marked.
+        Unmarked,
+        /// Nothing, or an empty file, where a save was.
+        Lost,
+        Replaced,
+        Damaged,
+    };
+    struct Outcome {
+        Found found;
+        std::optional<std::string> failure;
+    };
 
+    void load();
     /// SQLite's result code.
     int open();
     bool setDamagedSaveAside();
     /// What went wrong, if anything.
     std::optional<std::string> write();
+    /// Writes the changes in one transaction, if the file is the store's own. Otherwise writes nothing, and says what
+    /// stands in its place.
+    Outcome writeChanges();
+    /// Writes every value into a new file, and puts that in place of what was found, which is kept when it holds
+    /// anything.
+    std::optional<std::string> writeWhole(Found found);
     /// Locks the folder again when it has been deleted, and perhaps made again, since it was locked. Says what went
     /// wrong, if anything.
     std::optional<std::string> holdFolder();
     void rememberFile();
-    /// Whether the file last written has been deleted, replaced or emptied since.
-    bool hasLostFile() const;
+    std::string nextMark();
 
     std::string directory_;
     std::string path_;
     std::string damagedSavePath_;
     sqlite3* database_ = nullptr;
     int folderLock_ = -1;
+    /// The lock on the folder that holds the save, when a link leads there from the save folder.
+    int fileFolderLock_ = -1;
     /// The file that was last written, or that was found; none while nothing is kept on disk.
     std::optional<FileId> written_;
+    /// What the file holds to say that the store wrote it last; none in a file written before there were marks.
+    std::optional<std::string> mark_;
+    std::uint64_t marks_ = 0;
     std::unordered_map<std::string, std::string> values_;
     std::map<std::string, std::optional<std::string>> unwritten_;
     bool flushRequested_ = false;

@@ -113,7 +113,11 @@ void DesktopHost::run() {
         SDL_GL_SwapWindow(window_.handle());
         countFrame(now);
     }
+    // No box may hold up the end: from here a failed save is only logged.
+    store().onFailing(nullptr);
     setInBackground(true);
+    // A save deleted while the game was minimised is written again, though nothing has changed since.
+    engine_->perform([] { store().flush(); });
 }
 
 void DesktopHost::showWindow() {
