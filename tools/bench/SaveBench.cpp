@@ -66,8 +66,12 @@ void FullSaveAgainstBareTransaction(benchmark::State& state) {
         spoilEveryKey();
         saves.time([&] { host.engine().perform([] { GameManager::getInstance().saveGame(); }); });
         const auto rows = store().all();
-        bool written = false;
-        bare.time([&] { written = bareStore.write(rows); });
+        // SQLite leaves a page alone when a row is written with the value that it holds, so the bare transaction too
+        // meets every row changed.
+        auto spoiled = rows;
+        for (auto& entry : spoiled) entry.second = "spoiled";
+        bool written = bareStore.write(spoiled);
+        bare.time([&] { written = bareStore.write(rows) && written; });
         if (!written) return state.SkipWithError("The bare transaction failed.");
     }
     state.counters["keys"] = static_cast<double>(
