@@ -21,10 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Beside the values, the mark of the store that wrote the file last: a new one with each save, so that a file put in
-/// place of the save, even an older copy of it, is told apart from the store's own. Readers of the values never see it.
-constexpr const char* CREATE_TABLES =
-    "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT); CREATE TABLE IF NOT EXISTS writer(mark TEXT)";
+constexpr const char* CREATE_TABLE = "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT)";
 /// A whole save is written under this name and then put in the save's place, so that a save is there at every moment.
 constexpr const char* WRITING = ".writing";
 
@@ -36,6 +33,8 @@ public:
     ~Statement() { sqlite3_finalize(statement_); }
 
     int step() { return status_ == SQLITE_OK ? sqlite3_step(statement_) : status_; }
+
+    std::int64_t number(int index) const { return sqlite3_column_int64(statement_, index); }
 
     std::string column(int index) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
@@ -75,8 +74,25 @@ bool hasStoreShape(sqlite3* database) {
     return found == std::vector<std::string>{"key TEXT 1", "value TEXT 0"};
 }
 
+/// The mark of the store that wrote the file last, a new one with each save, so that a file put in place of the save,
+/// even an older copy of it, is told apart from the store's own. It is the header's user version: the header is on the
+/// first page, which every transaction writes anyway, and readers of the values never see it. 0 is no mark, as in a
+/// save written before there were marks.
+int readMark(sqlite3* database, std::uint32_t& mark) {
+    Statement version(database, "PRAGMA user_version");
+    const int status = version.step();
+    if (status == SQLITE_ROW) mark = static_cast<std::uint32_t>(version.number(0));
+    return status == SQLITE_ROW ? SQLITE_OK : status;
+}
+
+int writeMark(sqlite3* database, std::uint32_t mark) {
+    const std::string sql = "PRAGMA user_version = " + std::to_string(static_cast<std::int32_t>(mark));
+    return execute(database, sql.c_str());
+}
+
 /// Checks the whole file and reads its values and its mark. Returns SQLite's result code.
-int readAll(sqlite3* database, std::unordered_map<std::string, std::string>& values, std::optional<std::string>& mark) {
+int readAll(sqlite3* database, std::unordered_map<std::string, std::string>& values,
+            std::optional<std::uint32_t>& mark) {
     Statement check(database, "PRAGMA quick_check");
     if (const int status = check.step(); status != SQLITE_ROW) return status;
     if (check.column(0) != "ok") return SQLITE_CORRUPT;
@@ -88,10 +104,10 @@ int readAll(sqlite3* database, std::unordered_map<std::string, std::string>& val
     int status = rows.step();
     for (; status == SQLITE_ROW; status = rows.step()) values[rows.column(0)] = rows.column(1);
     if (status != SQLITE_DONE) return status;
-    // A save written before there were marks has none.
-    Statement marks(database, "SELECT mark FROM writer");
-    if (marks.step() == SQLITE_ROW) mark = marks.column(0);
-    return SQLITE_OK;
+    std::uint32_t found = 0;
+    status = readMark(database, found);
+    if (status == SQLITE_OK && found != 0) mark = found;
+    return status;
 }
 
 /// Makes the folder if need be and locks it, so that no other copy of the game uses it meanwhile. Returns the lock.
@@ -127,13 +143,12 @@ std::string freeName(const std::string& path, const std::string& kind) {
 }
 
 /// Writes the values and the mark into a new file, in one transaction. Returns SQLite's result code.
-int writeNewFile(sqlite3* database, const std::unordered_map<std::string, std::string>& values,
-                 const std::string& mark) {
+int writeNewFile(sqlite3* database, const std::unordered_map<std::string, std::string>& values, std::uint32_t mark) {
     // The new file is of no use until it is whole and in place, so it needs no journal.
     int status = execute(database, "PRAGMA synchronous = FULL; PRAGMA journal_mode = OFF");
     if (status == SQLITE_OK) status = execute(database, "BEGIN");
-    if (status == SQLITE_OK) status = execute(database, CREATE_TABLES);
-    if (status == SQLITE_OK) status = Statement(database, "INSERT INTO writer(mark) VALUES(?1)").run({mark});
+    if (status == SQLITE_OK) status = execute(database, CREATE_TABLE);
+    if (status == SQLITE_OK) status = writeMark(database, mark);
     Statement put(database, "INSERT INTO store(key, value) VALUES(?1, ?2)");
     for (auto value = values.begin(); status == SQLITE_OK && value != values.end(); ++value) {
         status = put.run({value->first, value->second});
@@ -142,9 +157,8 @@ int writeNewFile(sqlite3* database, const std::unordered_map<std::string, std::s
 }
 
 /// Where the marks of this run begin, so that two runs never write the same.
-std::uint64_t firstMark() {
-    std::random_device random;
-    return std::uint64_t{random()} << 32 | random();
+std::uint32_t firstMark() {
+    return std::random_device()();
 }
 
 /// Gives the file a second name, or where that cannot be, a copy of its own.
@@ -326,19 +340,15 @@ KeyValueStore::Outcome KeyValueStore::writeChanges() {
     // The mark is read from the file itself, since the store keeps no page of it between saves. A save that changes
     // nothing only reads it.
     const bool changing = !unwritten_.empty();
-    const std::string mark = changing ? nextMark() : *mark_;
     if (changing) {
         if (const int status = execute(database_, "BEGIN IMMEDIATE")) return failed(status);
     }
-    Statement check(database_, changing ? "UPDATE writer SET mark = ?1 WHERE mark = ?2 RETURNING 1"
-                                        : "SELECT 1 FROM writer WHERE mark = ?2");
-    check.bind({mark, *mark_});
-    if (const int status = check.step(); status != SQLITE_ROW) {
-        return status == SQLITE_DONE ? Outcome{Found::Replaced} : failed(status);
-    }
-    // More than one mark is none of the store's making.
-    if (check.step() != SQLITE_DONE) return {Found::Replaced};
+    std::uint32_t found = 0;
+    if (const int status = readMark(database_, found)) return failed(status);
+    if (found != *mark_) return {Found::Replaced};
+    const std::uint32_t mark = changing ? nextMark() : *mark_;
     if (changing) {
+        if (const int status = writeMark(database_, mark)) return failed(status);
         Statement put(database_,
                       "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         Statement drop(database_, "DELETE FROM store WHERE key = ?1");
@@ -359,7 +369,7 @@ std::optional<std::string> KeyValueStore::writeWhole(Found found) {
     std::error_code error;
     fs::remove(writing, error);
 
-    const std::string mark = nextMark();
+    const std::uint32_t mark = nextMark();
     sqlite3* fresh = nullptr;
     int status = sqlite3_open(writing.c_str(), &fresh);
     if (status == SQLITE_OK) status = writeNewFile(fresh, values_, mark);
@@ -425,9 +435,10 @@ void KeyValueStore::rememberFile() {
     if (file && file->st_size > 0) written_ = FileId{file->st_dev, file->st_ino};
 }
 
-std::string KeyValueStore::nextMark() {
-    char text[17];
-    return {text, std::to_chars(text, text + sizeof text, ++marks_, 16).ptr};
+std::uint32_t KeyValueStore::nextMark() {
+    // 0 stands for no mark.
+    if (++marks_ == 0) ++marks_;
+    return marks_;
 }
 
 }  // namespace quorravel

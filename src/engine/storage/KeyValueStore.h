@@ -99,7 +99,7 @@ private:
     /// wrong, if anything.
     std::optional<std::string> holdFolder();
     void rememberFile();
-    std::string nextMark();
+    std::uint32_t nextMark();
 
     std::string directory_;
     std::string path_;
@@ -111,8 +111,8 @@ private:
     /// The file that was last written, or that was found; none while nothing is kept on disk.
     std::optional<FileId> written_;
     /// What the file holds to say that the store wrote it last; none in a file written before there were marks.
-    std::optional<std::string> mark_;
-    std::uint64_t marks_ = 0;
+    std::optional<std::uint32_t> mark_;
+    std::uint32_t marks_ = 0;
     std::unordered_map<std::string, std::string> values_;
     std::map<std::string, std::optional<std::string>> unwritten_;
     bool flushRequested_ = false;
