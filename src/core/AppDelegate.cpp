@@ -45,12 +45,15 @@ SurfaceAttributes AppDelegate::surfaceAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
 }
 
-bool AppDelegate::applicationDidFinishLaunching() {
+void AppDelegate::checkSave(const KeyValueStore& save, const Settings& settings) const {
     // Under another key the game would begin anew, and write over the save key by key.
-    if (!DataManager::getInstance().readsTheSave()) {
-        throw StoreError("The save " + store().path() +
+    if (!DataManager::readsTheSave(save, settings.getString("saveKey"))) {
+        throw StoreError("The save " + save.path() +
                          " was written with another saveKey than the settings give, and is left as it is.");
     }
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
     View& view = director().getView();
     view.setTitle("Quorravel");
     view.setDesignResolutionSize(DESIGN_SIZE, policyFor(view.getFrameSize()));

@@ -9,6 +9,7 @@ namespace quorravel {
 class AppDelegate : public Application {
 public:
     SurfaceAttributes surfaceAttributes() const override;
+    void checkSave(const KeyValueStore& save, const Settings& settings) const override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -33,12 +33,12 @@ struct GarbageSweep {
 
 // The order matters at the end: whatever can hold a node goes before what nodes use, and the renderer goes last.
 struct Engine::Parts {
-    Parts(EngineOptions options, Platform& platform)
+    Parts(EngineOptions options, Platform& platform, std::unique_ptr<KeyValueStore> opened)
         : platform(platform),
           makeRenderer(std::move(options.makeRenderer)),
           settings(std::move(options.settings)),
           files(options.assetDirectory, options.saveDirectory),
-          store(options.saveDirectory),
+          store(opened ? std::move(opened) : std::make_unique<KeyValueStore>(options.saveDirectory)),
           spriteFrames(options.prefetchPictures),
           audio(options.sound == EngineOptions::Sound::Device     ? AudioEngine::Output::Device
                 : options.sound == EngineOptions::Sound::Loopback ? AudioEngine::Output::Loopback
@@ -51,7 +51,7 @@ struct Engine::Parts {
     Settings settings;
     Calendar calendar;
     Files files;
-    KeyValueStore store;
+    std::unique_ptr<KeyValueStore> store;
     FontCache fonts;
     SpriteFrameCache spriteFrames;
     DrawList drawList;
@@ -90,7 +90,7 @@ Files& files() {
     return parts().files;
 }
 KeyValueStore& store() {
-    return parts().store;
+    return *parts().store;
 }
 FontCache& fonts() {
     return parts().fonts;
@@ -119,8 +119,8 @@ Renderer* renderer() {
     return parts().renderer.get();
 }
 
-Engine::Engine(EngineOptions options, Platform& platform)
-    : parts_(std::make_unique<Parts>(std::move(options), platform)) {
+Engine::Engine(EngineOptions options, Platform& platform, std::unique_ptr<KeyValueStore> store)
+    : parts_(std::make_unique<Parts>(std::move(options), platform, std::move(store))) {
     currentParts = parts_.get();
     // A file that would grow past the shell's size limit then fails its write, as on a full disk, instead of ending the
     // game there and then. A process that handles the signal itself, as Java does on a phone, keeps its handler.
@@ -157,7 +157,7 @@ void Engine::step() {
 
 void Engine::perform(const std::function<void()>& work) {
     work();
-    parts_->store.commit();
+    parts_->store->commit();
     Object::collectGarbage();
 }
 

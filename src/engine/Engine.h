@@ -10,6 +10,7 @@
 namespace quorravel {
 
 class Application;
+class KeyValueStore;
 class Platform;
 class Renderer;
 
@@ -30,8 +31,9 @@ struct EngineOptions {
 /// `files()`, `store()` and their like lead to its parts.
 class Engine {
 public:
-    /// Throws `StoreError` when the save folder cannot be used.
-    Engine(EngineOptions options, Platform& platform);
+    /// Opens the save folder's store, unless the host has opened it already, as a host does that must know before
+    /// anything starts whether the game may play on that save. Throws `StoreError` when the save folder cannot be used.
+    Engine(EngineOptions options, Platform& platform, std::unique_ptr<KeyValueStore> store = nullptr);
     /// Ends all scenes and singletons. Nothing is saved.
     ~Engine();
 

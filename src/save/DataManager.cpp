@@ -99,13 +99,17 @@ bool DataManager::loadData(const std::string& key, bool fallback, bool decrypt) 
 }
 
 bool DataManager::readsTheSave() const {
+    return readsTheSave(store(), storeKey_);
+}
+
+bool DataManager::readsTheSave(const KeyValueStore& save, const std::string& saveKey) {
     // What the cipher writes: at least two words, whole ones. No plain value of the game looks like that.
     constexpr std::size_t SHORTEST = 8, WORD = 4;
     bool encrypted = false;
-    for (const auto& [key, text] : store().all()) {
+    for (const auto& [key, text] : save.all()) {
         const auto bytes = base64Decode(text);
         if (!bytes || bytes->size() < SHORTEST || bytes->size() % WORD != 0) continue;
-        if (xxteaDecrypt(*bytes, storeKey_)) return true;
+        if (xxteaDecrypt(*bytes, saveKey)) return true;
         encrypted = true;
     }
     return !encrypted;

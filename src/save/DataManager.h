@@ -9,6 +9,8 @@
 
 namespace quorravel {
 
+class KeyValueStore;
+
 /// The one door to saved data. Every value is a text under a key of the engine's store, encrypted unless the caller
 /// says otherwise; the overloads fix each type's text form. The keys belong to the callers.
 ///
@@ -38,6 +40,8 @@ public:
     /// Whether the key of the settings reads the save: some of its values decrypt, or none is encrypted. A save written
     /// under another key has values in the cipher's form, and not one of them decrypts.
     bool readsTheSave() const;
+    /// The same, for a save that is open before the game has started.
+    static bool readsTheSave(const KeyValueStore& save, const std::string& saveKey);
 
     /// A saved int that is trusted only from `lowest` to `highest`: anything else gives the fallback.
     int loadInRange(const std::string& key, int fallback, int lowest, int highest) const;

@@ -169,8 +169,8 @@ TEST_F(Store, SavingThatBeginsToFailIsToldOnceUntilASaveSucceeds) {
     EXPECT_TRUE(runInChildProcess([&] {
         std::signal(SIGXFSZ, SIG_DFL);
         HeadlessHost host(sandbox.bareOptions());
-        std::vector<std::string> told;
-        store().onFailing([&](const std::string& sentence) { told.push_back(sentence); });
+        std::vector<StoreNotice> told;
+        store().onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
         rlimit usual{};
         getrlimit(RLIMIT_FSIZE, &usual);
         const rlimit full{0, usual.rlim_max};
@@ -180,8 +180,8 @@ TEST_F(Store, SavingThatBeginsToFailIsToldOnceUntilASaveSucceeds) {
             save(host, ++generation);
         }
         setrlimit(RLIMIT_FSIZE, &usual);
-        ASSERT_EQ(told.size(), 2u);
-        EXPECT_NE(told[0].find(sandbox.path("save")), std::string::npos) << told[0];
+        const StoreNotice failing{StoreNotice::Kind::SaveFailing, sandbox.path("save")};
+        EXPECT_EQ(told, std::vector(2, failing));
     }));
     EXPECT_EQ(savedGeneration(), 4);
 }

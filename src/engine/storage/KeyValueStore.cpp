@@ -250,6 +250,7 @@ bool KeyValueStore::setDamagedSaveAside() {
     fs::rename(path_ + "-journal", aside + "-journal", error);
     damagedSavePath_ = aside;
     logWarning("store", "The save was damaged. It is kept as " + aside + ", and a new game begins.");
+    tell({StoreNotice::Kind::DamagedSaveSetAside, aside});
     return true;
 }
 
@@ -302,10 +303,20 @@ void KeyValueStore::commit() {
     logError("store", "Could not write " + path_ + ": " + *failure);
     // Closing rolls back, and lets the next try notice that the folder has become writable.
     sqlite3_close(std::exchange(database_, nullptr));
-    if (!std::exchange(failing_, true) && tellOfFailure_) {
-        tellOfFailure_("The game could not be saved in\n" + directory_ + "\n(" + *failure +
-                       ").\n\nYou can play on, and the game tries again at each save.\nUntil one succeeds, what you "
-                       "play is not kept.");
+    if (!std::exchange(failing_, true)) tell({StoreNotice::Kind::SaveFailing, directory_});
+}
+
+void KeyValueStore::onNotice(std::function<void(const StoreNotice&)> tell) {
+    tell_ = std::move(tell);
+    if (!tell_) return;
+    for (const StoreNotice& notice : std::exchange(untold_, {})) tell_(notice);
+}
+
+void KeyValueStore::tell(StoreNotice notice) {
+    if (tell_) {
+        tell_(notice);
+    } else {
+        untold_.push_back(std::move(notice));
     }
 }
 
@@ -407,6 +418,7 @@ std::optional<std::string> KeyValueStore::writeWhole(Found found) {
             logWarning("store", path_ + (found == Found::Damaged ? " was damaged" : " was replaced") +
                                     " while the game ran, and is whole again. The file found in its place is kept as " +
                                     kept + ".");
+            tell({StoreNotice::Kind::FoundFileKept, kept});
             break;
         default: break;
     }

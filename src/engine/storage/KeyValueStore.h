@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 
@@ -15,6 +16,21 @@ namespace quorravel {
 /// The save folder cannot be used. The message is a sentence for the player.
 struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+/// What the store tells the player of, beside its log line.
+struct StoreNotice {
+    enum class Kind {
+        /// Saving has begun to fail. `path` is the save folder.
+        SaveFailing,
+        /// The save was damaged when the game started, and is kept under `path`. A new game begins.
+        DamagedSaveSetAside,
+        /// A file found in the save's place while the game ran is kept under `path`, and the save is whole again.
+        FoundFileKept,
+    };
+    Kind kind;
+    std::string path;
+    bool operator==(const StoreNotice&) const = default;
 };
 
 /// Texts under keys, kept in "save.db" in the save folder. Reads come from memory. What is flushed during one frame or
@@ -50,9 +66,10 @@ public:
     /// emptied, replaced or damaged since, or whose folder was made again, is written again whole, in one transaction,
     /// also when nothing has changed; a file found in its place is kept beside it.
     void commit();
-    /// Called with a sentence for the player when saving begins to fail: at the first failure, and again after a
-    /// save has succeeded.
-    void onFailing(std::function<void(const std::string& sentence)> tell) { tellOfFailure_ = std::move(tell); }
+    /// Tells what the player should know of the save: saving that begins to fail (at the first failure, and again
+    /// after a save has succeeded), a damaged save set aside, a file found in the save's place and kept. What happened
+    /// while nobody listened, such as a damaged save found at the start, is told as soon as someone does.
+    void onNotice(std::function<void(const StoreNotice&)> tell);
 
     const std::unordered_map<std::string, std::string>& all() const { return values_; }
     /// The save file, where a link in the save folder leads.
@@ -117,7 +134,10 @@ private:
     std::map<std::string, std::optional<std::string>> unwritten_;
     bool flushRequested_ = false;
     bool failing_ = false;
-    std::function<void(const std::string&)> tellOfFailure_;
+    void tell(StoreNotice notice);
+
+    std::function<void(const StoreNotice&)> tell_;
+    std::vector<StoreNotice> untold_;
 };
 
 KeyValueStore& store();

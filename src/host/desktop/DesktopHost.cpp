@@ -60,33 +60,22 @@ void setIcon(SDL_Window* window, const std::string& assetDirectory) {
     SDL_SetWindowIcon(window, icon.get());
 }
 
-/// In a box over the game, which waits until the player closes it. Where the system has no way to show one, the message
-/// goes to the log instead.
-void tellPlayer(Uint32 kind, const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(kind, director().getView().getTitle().c_str(), message.c_str(), nullptr) == 0) return;
-    std::string line = message;
-    std::ranges::replace(line, '\n', ' ');
-    logWarning("window", "Could not show the player this message (" + std::string(SDL_GetError()) + "): " + line);
-}
-
 }  // namespace
 
-DesktopHost::DesktopHost(EngineOptions options, Application& application)
+DesktopHost::DesktopHost(EngineOptions options, std::unique_ptr<KeyValueStore> save, Application& application)
     : application_(application), window_(openWindow(options.frameSize, application.surfaceAttributes())) {
     setIcon(window_.handle(), options.assetDirectory);
     options.sound = EngineOptions::Sound::Device;
     options.prefetchPictures = true;
     options.makeRenderer = [] { return std::make_unique<Renderer>(); };
-    engine_ = std::make_unique<Engine>(std::move(options), *this);
+    engine_ = std::make_unique<Engine>(std::move(options), *this, std::move(save));
     phone_ = std::make_unique<StandInPhone>();
-    store().onFailing([](const std::string& sentence) { tellPlayer(SDL_MESSAGEBOX_ERROR, sentence); });
 }
 
 DesktopHost::~DesktopHost() = default;
 
 void DesktopHost::run() {
     engine_->perform([this] { application_.applicationDidFinishLaunching(); });
-    tellOfDamagedSave();
     showWindow();
 
     double nextStep = secondsNow();
@@ -113,8 +102,6 @@ void DesktopHost::run() {
         SDL_GL_SwapWindow(window_.handle());
         countFrame(now);
     }
-    // No box may hold up the end: from here a failed save is only logged.
-    store().onFailing(nullptr);
     setInBackground(true);
     // A save deleted while the game was minimised is written again, though nothing has changed since.
     engine_->perform([] { store().flush(); });
@@ -125,12 +112,6 @@ void DesktopHost::showWindow() {
     SDL_SetWindowTitle(window, director().getView().getTitle().c_str());
     SDL_GL_SetSwapInterval(1);
     SDL_ShowWindow(window);
-}
-
-void DesktopHost::tellOfDamagedSave() const {
-    if (store().damagedSavePath().empty()) return;
-    tellPlayer(SDL_MESSAGEBOX_WARNING, "The saved game was damaged, so a new game begins.\nThe old file is kept as\n" +
-                                           store().damagedSavePath());
 }
 
 // SDL reports a finger as the mouse too, and SIGINT and SIGTERM as a request to quit.

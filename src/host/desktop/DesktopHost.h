@@ -11,6 +11,7 @@ union SDL_Event;
 
 namespace quorravel {
 
+class KeyValueStore;
 class StandInPhone;
 
 /// Runs the game in a window. The picture keeps the shape that it had at launch, letterboxed when the window is
@@ -18,8 +19,8 @@ class StandInPhone;
 /// thereby saves.
 class DesktopHost : public Platform {
 public:
-    /// Throws `HostError` or `StoreError` when the game cannot start.
-    DesktopHost(EngineOptions options, Application& application);
+    /// Plays on a save that the application has already checked. Throws `HostError` when the window cannot open.
+    DesktopHost(EngineOptions options, std::unique_ptr<KeyValueStore> save, Application& application);
     ~DesktopHost() override;
 
     /// Plays until the window is closed or the process is asked to end.
@@ -30,7 +31,6 @@ public:
 
 private:
     void showWindow();
-    void tellOfDamagedSave() const;
     void handle(const SDL_Event& event);
     void touch(TouchPhase phase, int x, int y);
     void setInBackground(bool inBackground);

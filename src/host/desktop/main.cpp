@@ -1,4 +1,7 @@
+#include <memory>
+
 #include "core/AppDelegate.h"
+#include "engine/storage/KeyValueStore.h"
 #include "host/CommandLine.h"
 #include "host/desktop/DesktopHost.h"
 
@@ -9,8 +12,12 @@ int main(int argc, char** argv) {
     HostOptions options;
     addHostOptions(app, options);
     return runProgram(app, argc, argv, [&] {
+        // Whatever refuses the game is found out before the window opens: the graphics driver starts threads with it.
         EngineOptions engine = options.resolve();
-        DesktopHost(std::move(engine), startApplication()).run();
+        auto save = std::make_unique<KeyValueStore>(engine.saveDirectory);
+        Application& application = startApplication();
+        application.checkSave(*save, engine.settings);
+        DesktopHost(std::move(engine), std::move(save), application).run();
         return 0;
     });
 }

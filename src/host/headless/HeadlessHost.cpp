@@ -8,8 +8,10 @@
 #include "engine/base/Calendar.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/text/Label.h"
 #include "engine/widget/WebView.h"
 #include "host/GlWindow.h"
@@ -66,6 +68,7 @@ HeadlessHost::~HeadlessHost() = default;
 
 void HeadlessHost::launch(Application& application) {
     application_ = &application;
+    application.checkSave(store(), settings());
     engine_->perform([&] { application.applicationDidFinishLaunching(); });
     frames();
 }
