@@ -10,4 +10,4 @@ PLAY_PACKAGES=(
 
 TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless desktop-file-utils xvfb x11-utils)
 
-CI_PACKAGES=(clang-format ccache mold)
+CI_PACKAGES=(clang-format ccache mold valgrind)

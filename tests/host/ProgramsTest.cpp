@@ -259,14 +259,9 @@ TEST_F(Programs, TheWindowWearsTheIconAndPlaysOnWithoutIt) {
 }
 
 /// The start of a shell line that opens an X11 display of the test's own, gone with the shell, with a screen of this
-/// size or the server's own. 77 says that it could not start. A desktop also has a message bus, which this one lacks:
-/// the search for it would leak inside libdbus.
+/// size or the server's own. 77 says that it could not start, or died before the line was over.
 std::string ownDisplay(const std::string& screen = {}) {
-    return "rm -f display; Xvfb -displayfd 1 -nolisten tcp " + (screen.empty() ? "" : "-screen 0 " + screen + "x24 ") +
-           ">display & server=$!; trap 'kill $server 2>/dev/null' EXIT; "
-           "until [ -s display ] || ! kill -0 $server; do sleep 0.1; done; [ -s display ] || exit 77; "
-           "export DISPLAY=:$(cat display) SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=disabled:; "
-           "unset WAYLAND_DISPLAY SDL_VIDEO_X11_WMCLASS SDL_VIDEO_WAYLAND_WMCLASS; ";
+    return "screen=" + screen + "; . " QUORRAVEL_SOURCE_DIR "/tests/host/own-display.sh; ";
 }
 
 /// Starts the game, runs these X11 tools once its window has its title, which takes seconds, not a minute, and ends it.
@@ -283,7 +278,7 @@ TEST_F(Programs, TheWindowIsKnownByTheMenuEntrysId) {
     // gives the same name. This test opens an X11 display.
     if (run("command -v Xvfb && command -v xprop").exitCode != 0) GTEST_SKIP() << "There is no Xvfb or no xprop.";
     const Result result = run(ownDisplay() + whenTheWindowShows("xprop -name Quorravel WM_CLASS"));
-    if (result.exitCode == 77) GTEST_SKIP() << "Xvfb cannot start: " << result.errors;
+    if (result.exitCode == 77) GTEST_SKIP() << "The test's own X server could not start, or died: " << result.errors;
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.output, "WM_CLASS(STRING) = \"com.lindqvale.quorravel\", \"com.lindqvale.quorravel\"\n");
 }
@@ -303,7 +298,8 @@ TEST_F(Programs, TheWindowOpensCentredOnTheDisplayAtTheSizeItKeeps) {
         const Result result =
             run(ownDisplay(format("%dx%d", screenWidth, screenHeight)) +
                 whenTheWindowShows("xprop -name Quorravel WM_NORMAL_HINTS && xwininfo -name Quorravel"));
-        if (result.exitCode == 77) GTEST_SKIP() << "Xvfb cannot start: " << result.errors;
+        if (result.exitCode == 77)
+            GTEST_SKIP() << "The test's own X server could not start, or died: " << result.errors;
         ASSERT_EQ(result.exitCode, 0) << result.errors;
         const std::string& text = result.output;
         const int x = number(text, R"(Absolute upper-left X: +(-?\d+))");
