@@ -8,6 +8,9 @@ PLAY_PACKAGES=(
     libcairo2-dev libharfbuzz-bin fonts-motoya-l-cedar fonts-noto-cjk
 )
 
-TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless desktop-file-utils xvfb x11-utils)
+# SDL's message box on X11 draws with the server's own fonts, which Xvfb has none of without xfonts-base; xdotool
+# closes it.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless desktop-file-utils xvfb x11-utils
+               xdotool xfonts-base)
 
 CI_PACKAGES=(clang-format ccache mold valgrind)

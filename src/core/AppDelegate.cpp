@@ -48,8 +48,9 @@ SurfaceAttributes AppDelegate::surfaceAttributes() const {
 void AppDelegate::checkSave(const KeyValueStore& save, const Settings& settings) const {
     // Under another key the game would begin anew, and write over the save key by key.
     if (!DataManager::readsTheSave(save, settings.getString("saveKey"))) {
-        throw StoreError("The save " + save.path() +
-                         " was written with another saveKey than the settings give, and is left as it is.");
+        throw StoreError(Refusal::Kind::SaveOfAnotherKey, save.path(),
+                         "The save " + save.path() +
+                             " was written with another saveKey than the settings give, and is left as it is.");
     }
 }
 

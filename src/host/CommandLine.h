@@ -38,6 +38,11 @@ inline void addHeadlessOptions(CLI::App& app, HeadlessOptions& options) {
         ->check(CLI::IsMember({"ja", "zh_TW", "zh_CN", "en"}));
 }
 
+/// Tells what keeps the program from starting in one sentence on standard error.
+inline void tellWhyNot(const CLI::App& app, const std::exception& error) {
+    std::cerr << app.get_name() << ": " << error.what() << '\n';
+}
+
 /// Parses the command line and runs the program. Whatever keeps it from starting is told in one sentence.
 inline int runProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& program) {
     try {
@@ -49,7 +54,7 @@ inline int runProgram(CLI::App& app, int argc, char** argv, const std::function<
         std::cerr << app.get_name() << ": " << error.what() << " (see --help).\n";
         return 2;
     } catch (const std::runtime_error& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        tellWhyNot(app, error);
         return 1;
     }
 }

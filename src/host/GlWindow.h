@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/Refusal.h"
 #include "engine/base/Geometry.h"
 
 struct SDL_Window;
@@ -11,8 +12,10 @@ struct SDL_Window;
 namespace quorravel {
 
 /// A host cannot start. The message is a sentence for the player.
-struct HostError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct HostError : Refusal {
+    using Refusal::Refusal;
+    /// What is told in English only.
+    explicit HostError(const std::string& sentence) : Refusal(Kind::Untranslated, {}, sentence) {}
 };
 
 /// A window with a current OpenGL ES 2 context, on the desktop or on no screen at all.

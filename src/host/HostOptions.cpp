@@ -20,7 +20,8 @@ Size parseSize(const std::string& text) {
     char rest = 0;
     const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) == 2;
     if (!parsed || std::min(width, height) < SMALLEST || std::max(width, height) > LARGEST) {
-        throw HostError("The size " + text + " will not do: give WxH, each from 100 to 4096, such as 640x1136.");
+        throw HostError(Refusal::Kind::UnusableSize, text,
+                        "The size " + text + " will not do: give WxH, each from 100 to 4096, such as 640x1136.");
     }
     return {width, height};
 }
@@ -39,12 +40,20 @@ std::string defaultSaveDirectory() {
     if (data && *data == '/') return std::string(data) + "/quorravel";
     const char* home = std::getenv("HOME");
     if (home && *home == '/') return std::string(home) + "/.local/share/quorravel";
-    throw HostError("There is no home folder to save in: name a folder with --save-dir.");
+    throw HostError(Refusal::Kind::NoHomeFolder, "--save-dir",
+                    "There is no home folder to save in: name a folder with --save-dir.");
 }
 
 Json readSettings(const std::string& path) {
-    Json object = Json::parse(readFile(path).value_or(""));
-    if (!object.isObject()) throw HostError("The settings file " + path + " cannot be read as a JSON object.");
+    const std::optional<std::string> text = readFile(path);
+    if (std::error_code ignored; !text && !fs::exists(path, ignored)) {
+        throw HostError(Refusal::Kind::NoSettingsFile, path, "There is no settings file at " + path + ".");
+    }
+    Json object = Json::parse(text.value_or(""));
+    if (!object.isObject()) {
+        throw HostError(Refusal::Kind::UnreadableSettings, path,
+                        "The settings file " + path + " cannot be read as a JSON object.");
+    }
     return object;
 }
 
@@ -54,7 +63,8 @@ void checkTypes(const Json& given, const Json& shipped, const std::string& path,
     for (const std::string& name : given.memberNames()) {
         const Json value = given[name], model = shipped[name];
         const auto refuse = [&](const std::string& kind) {
-            throw HostError("The setting " + prefix + name + " in " + path + " must be " + kind + ".");
+            throw HostError(Refusal::Kind::SettingOfWrongType, prefix + name,
+                            "The setting " + prefix + name + " in " + path + " must be " + kind + ".");
         };
         if (model.isObject()) {
             if (!value.isObject()) refuse("an object");
@@ -73,28 +83,39 @@ EngineOptions HostOptions::resolve() const {
     EngineOptions options;
     if (!size.empty()) options.frameSize = parseSize(size);
 
-    options.assetDirectory = assetDirectory.empty() ? findAssets() : assetDirectory;
+    options.assetDirectory = assetFolder();
     if (std::error_code ignored; !fs::is_directory(options.assetDirectory, ignored)) {
-        throw HostError("There is no assets folder at " + options.assetDirectory + ".");
+        throw HostError(Refusal::Kind::NoAssetsFolder, options.assetDirectory,
+                        "There is no assets folder at " + options.assetDirectory + ".");
     }
     const Json shipped = readSettings(options.assetDirectory + "/settings.json");
     options.settings.overlay(shipped);
     if (settingsFile) {
-        if (settingsFile->empty()) throw HostError("--settings names no file: give a JSON file, or leave it out.");
+        if (settingsFile->empty()) {
+            throw HostError(Refusal::Kind::EmptyOption, "--settings",
+                            "--settings names no file: give a JSON file, or leave it out.");
+        }
         const Json given = readSettings(*settingsFile);
         checkTypes(given, shipped, *settingsFile);
         options.settings.overlay(given);
     }
     // The cipher pads the key with zeros, so a key of zeros alone is no key at all.
     if (options.settings.getString("saveKey").find_first_not_of('\0') == std::string::npos) {
-        throw HostError("The settings give no saveKey, the key that the save is encrypted with.");
+        throw HostError(Refusal::Kind::NoSaveKey, "saveKey",
+                        "The settings give no saveKey, the key that the save is encrypted with.");
     }
 
     // An empty folder would be the working folder, or the player's own save.
-    if (saveDirectory && saveDirectory->empty())
-        throw HostError("--save-dir names no folder: give one, or leave it out.");
+    if (saveDirectory && saveDirectory->empty()) {
+        throw HostError(Refusal::Kind::EmptyOption, "--save-dir",
+                        "--save-dir names no folder: give one, or leave it out.");
+    }
     options.saveDirectory = saveDirectory ? *saveDirectory : defaultSaveDirectory();
     return options;
+}
+
+std::string HostOptions::assetFolder() const {
+    return assetDirectory.empty() ? findAssets() : assetDirectory;
 }
 
 LanguageType languageOfLocale(const std::string& locale) {
@@ -104,6 +125,13 @@ LanguageType languageOfLocale(const std::string& locale) {
         if (locale.find(mark) != locale.npos) return LanguageType::TraditionalChinese;
     }
     return LanguageType::SimplifiedChinese;
+}
+
+LanguageType deviceLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* locale = std::getenv(variable); locale && *locale) return languageOfLocale(locale);
+    }
+    return LanguageType::English;
 }
 
 }  // namespace quorravel

@@ -14,6 +14,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "host/GlWindow.h"
 #include "host/HostOptions.h"
+#include "host/RefusalText.h"
 #include "support/Sandbox.h"
 
 namespace quorravel {
@@ -65,7 +66,7 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         {GAME + " --size 12", "640x1136"},
         {GAME + " --assets nowhere", "no assets folder"},
         {GAME + " --settings broken.json", "broken.json"},
-        {GAME + " --settings absent.json", "absent.json"},
+        {GAME + " --settings absent.json", "There is no settings file at absent.json."},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD " + GAME + " --save-dir s",
          "no display"},
         {NO_DEVICES + GAME + " --save-dir busy", "Another copy"},
@@ -234,7 +235,7 @@ TEST_F(Programs, AnInstalledGameHasAMenuEntryThatStartsIt) {
     // A staged installation names the program where it will be, not where it is staged.
     ASSERT_EQ(run("DESTDIR=$PWD/staged cmake --install " QUORRAVEL_BIN_DIR "/.. --prefix /opt/q").exitCode, 0);
     EXPECT_THAT(readFile(sandbox.path("staged/opt/q/share/applications/com.lindqvale.quorravel.desktop")).value_or(""),
-                HasSubstr("\nExec=\"/opt/q/bin/quorravel\"\n"));
+                HasSubstr("\nExec=\"/opt/q/bin/quorravel\" --from-menu\n"));
 }
 
 TEST_F(Programs, TheWindowWearsTheIconAndPlaysOnWithoutIt) {
@@ -387,6 +388,64 @@ TEST(DeviceLanguage, FollowsTheLocale) {
                                                           {"de_DE", English},
                                                           {"C", English}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(languageOfLocale(locale), language) << locale;
+}
+
+TEST_F(Programs, FromTheMenuAGameThatCannotStartAlsoSaysSoInABoxThatWaitsToBeClosed) {
+    // The menu entry shows no terminal. This test opens an X11 display; SDL's box draws with the server's fonts.
+    if (run("command -v Xvfb && command -v xwininfo && command -v xdotool").exitCode != 0) {
+        GTEST_SKIP() << "There is no Xvfb, xwininfo or xdotool.";
+    }
+    const KeyValueStore otherCopy(sandbox.path("busy"));
+    // Says "box" when a window of the game's shows while the game waits, then presses Return in it, as a player would,
+    // until the game ends by itself or ten seconds have passed: a key that comes before the box is ready is lost.
+    // Nothing here waits longer than that.
+    const std::string boxes =
+        "waited=0; until xwininfo -root -tree | grep -q '\"Quorravel\"' || ! kill -0 $game 2>/dev/null || "
+        "[ $((waited += 1)) -gt 100 ]; do sleep 0.1; done; "
+        "if xwininfo -root -tree | grep -q '\"Quorravel\"' && kill -0 $game 2>/dev/null; then echo box; fi; "
+        "waited=0; while kill -0 $game 2>/dev/null && [ $((waited += 1)) -le 100 ]; do "
+        "box=$(xwininfo -root -tree | awk '/\"Quorravel\"/ {print $1}'); "
+        "[ -z \"$box\" ] || xdotool key --window $box Return >/dev/null 2>&1; sleep 0.1; done; "
+        "kill $game 2>/dev/null; wait $game";
+    for (const std::string& option : {std::string(" --from-menu"), std::string()}) {
+        SCOPED_TRACE(option);
+        const Result result = run(ownDisplay() + GAME + " --save-dir busy" + option + " 2>said & game=$!; " + boxes);
+        if (result.exitCode == 77) GTEST_SKIP() << "Xvfb cannot start: " << result.errors;
+        EXPECT_EQ(result.exitCode, 1) << result.errors;
+        EXPECT_EQ(result.output.find("box") != std::string::npos, !option.empty()) << result.output;
+        const std::string said = readFile(sandbox.path("said")).value_or("");
+        EXPECT_THAT(said, HasSubstr("Another copy"));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+}
+
+TEST(RefusalBox, SpeaksTheDeviceLanguageWhereTheGameTextsCanSayIt) {
+    using enum LanguageType;
+    const std::string subject = "/home/p/.local/share/quorravel";
+    const std::regex latin("[A-Za-z]");
+    for (int number = 0; number < static_cast<int>(Refusal::Kind::Untranslated); ++number) {
+        const Refusal refusal(static_cast<Refusal::Kind>(number), subject, "The English sentence.");
+        for (const auto& [locale, speaks] :
+             {std::pair{"ja_JP.UTF-8", true}, {"zh_TW.UTF-8", true}, {"zh_CN.UTF-8", true}, {"en_GB.UTF-8", false}}) {
+            SCOPED_TRACE(format("kind %d in %s", number, locale));
+            const std::string text = refusalText(refusal, languageOfLocale(locale), QUORRAVEL_ASSET_DIR);
+            if (!speaks) {
+                EXPECT_EQ(text, refusal.what());
+                continue;
+            }
+            const std::size_t at = text.find(subject);
+            ASSERT_NE(at, std::string::npos) << text;
+            EXPECT_FALSE(std::regex_search(std::string(text).erase(at, subject.size()), latin)) << text;
+        }
+    }
+    // Without the texts, and for what they have no text for, the sentence is the English one.
+    const Refusal busy(Refusal::Kind::BusySaveFolder, "save", "Another copy of the game is already using save.");
+    EXPECT_EQ(refusalText(busy, Japanese, "nowhere"), busy.what());
+    const HostError window("There is no display to open a window on.");
+    EXPECT_EQ(refusalText(window, SimplifiedChinese, QUORRAVEL_ASSET_DIR), window.what());
+    // A path with a per cent sign of its own is put in as it is.
+    const Refusal odd(Refusal::Kind::BusySaveFolder, "/save %s %d", "Another copy of the game is already using it.");
+    EXPECT_THAT(refusalText(odd, TraditionalChinese, QUORRAVEL_ASSET_DIR), HasSubstr("/save %s %d"));
 }
 
 }  // namespace

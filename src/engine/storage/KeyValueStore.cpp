@@ -115,10 +115,13 @@ int lockFolder(const std::string& directory) {
     std::error_code ignored;
     fs::create_directories(directory, ignored);
     const int lock = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock < 0) throw StoreError("The save folder " + directory + " cannot be made or opened.");
+    if (lock < 0)
+        throw StoreError(Refusal::Kind::UnusableSaveFolder, directory,
+                         "The save folder " + directory + " cannot be made or opened.");
     if (flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
-        throw StoreError("Another copy of the game is already using the save folder " + directory + ".");
+        throw StoreError(Refusal::Kind::BusySaveFolder, directory,
+                         "Another copy of the game is already using the save folder " + directory + ".");
     }
     return lock;
 }
@@ -225,7 +228,8 @@ void KeyValueStore::load() {
     // Playing on without a save that may be sound would end in writing over it.
     const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
     if (!damaged || !setDamagedSaveAside()) {
-        throw StoreError("The save " + path_ + " cannot be read (" + sqlite3_errstr(status) + ").");
+        throw StoreError(Refusal::Kind::UnreadableSave, path_,
+                         "The save " + path_ + " cannot be read (" + sqlite3_errstr(status) + ").");
     }
 }
 

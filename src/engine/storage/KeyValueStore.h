@@ -9,13 +9,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Refusal.h"
+
 struct sqlite3;
 
 namespace quorravel {
 
 /// The save folder cannot be used. The message is a sentence for the player.
-struct StoreError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct StoreError : Refusal {
+    using Refusal::Refusal;
 };
 
 /// What the store tells the player of, beside its log line.

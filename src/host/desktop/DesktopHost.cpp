@@ -165,10 +165,7 @@ void DesktopHost::countFrame(double now) {
 }
 
 LanguageType DesktopHost::deviceLanguage() const {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* locale = SDL_getenv(variable); locale && *locale) return languageOfLocale(locale);
-    }
-    return LanguageType::English;
+    return quorravel::deviceLanguage();
 }
 
 bool DesktopHost::openUrl(const std::string& url) {
