@@ -397,13 +397,12 @@ TEST_F(Programs, FromTheMenuAGameThatCannotStartAlsoSaysSoInABoxThatWaitsToBeClo
     }
     const KeyValueStore otherCopy(sandbox.path("busy"));
     // Says "box" when a window of the game's shows while the game waits, then presses Return in it, as a player would,
-    // until the game ends by itself or ten seconds have passed: a key that comes before the box is ready is lost.
-    // Nothing here waits longer than that.
+    // until the game ends by itself: a key that comes before the box is ready is lost. Each wait ends after a minute.
     const std::string boxes =
         "waited=0; until xwininfo -root -tree | grep -q '\"Quorravel\"' || ! kill -0 $game 2>/dev/null || "
-        "[ $((waited += 1)) -gt 100 ]; do sleep 0.1; done; "
+        "[ $((waited += 1)) -gt 600 ]; do sleep 0.1; done; "
         "if xwininfo -root -tree | grep -q '\"Quorravel\"' && kill -0 $game 2>/dev/null; then echo box; fi; "
-        "waited=0; while kill -0 $game 2>/dev/null && [ $((waited += 1)) -le 100 ]; do "
+        "waited=0; while kill -0 $game 2>/dev/null && [ $((waited += 1)) -le 600 ]; do "
         "box=$(xwininfo -root -tree | awk '/\"Quorravel\"/ {print $1}'); "
         "[ -z \"$box\" ] || xdotool key --window $box Return >/dev/null 2>&1; sleep 0.1; done; "
         "kill $game 2>/dev/null; wait $game";

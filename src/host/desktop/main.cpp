@@ -14,7 +14,9 @@ namespace {
 /// For a player who started the game from the desktop's menu, which shows no terminal. SDL shows the box from a
 /// process of its own, forked from this one, which is why it comes before the window and the graphics driver's threads.
 void showInBox(const Refusal& refusal, const HostOptions& options) {
-    const std::string text = refusalText(refusal, deviceLanguage(), options.assetFolder());
+    std::string text = refusalText(refusal, deviceLanguage(), options.assetFolder());
+    // The box draws with the display's own fonts, which may lack the game's letters: the English sentence stays below.
+    if (text != refusal.what()) text += "\n\n" + std::string(refusal.what());
     // With no display there is no box, and the sentence on standard error is all there is.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorravel", text.c_str(), nullptr);
 }
