@@ -142,6 +142,42 @@ TEST_F(Widgets, ListScrollsToAPercentageUntilAFingerStopsIt) {
     EXPECT_TRUE(near(list->getInnerContainerPosition(), {0, -300}));
 }
 
+TEST_F(Widgets, WheelScrollsTheListUnderThePointerByARowANotchWithinItsEnds) {
+    enum class With { Nothing, Row, ButtonOver, LeakyButtonOver, TouchOff };
+    const struct {
+        const char* state;
+        With with;
+        Vec2 pointer;
+        float notches;
+        float y;
+    } cases[] = {
+        {"toward the player", With::Nothing, {100, 200}, -1, -680},
+        {"over a row", With::Row, {100, 120}, -1.5f, -620},
+        {"away at the top", With::Nothing, {100, 200}, 1, -800},
+        {"far toward the player", With::Nothing, {100, 200}, -10, 0},
+        {"beside it", With::Nothing, {100, 90}, -1, -800},
+        {"under a button", With::ButtonOver, {100, 200}, -1, -800},
+        {"under a button that lets touches through", With::LeakyButtonOver, {100, 200}, -1, -680},
+        {"switched off", With::TouchOff, {100, 200}, -1, -800},
+    };
+    for (const auto& test : cases) {
+        scene->removeAllChildren();
+        ScrollView* list = addList();
+        if (test.with == With::Row) addButton(*list, {100, 820});
+        if (test.with == With::ButtonOver) addButton(*scene, {100, 200});
+        if (test.with == With::LeakyButtonOver) addButton(*scene, {100, 200})->setSwallowTouches(false);
+        if (test.with == With::TouchOff) list->setTouchEnabled(false);
+        std::string events;
+        list->addEventListener([&](ScrollView::Event event) { events += std::to_string(static_cast<int>(event)); });
+
+        host->wheel(test.pointer, test.notches);
+        EXPECT_EQ(list->getInnerContainerPosition().y, test.y) << test.state;
+        // Scrolling, at the bottom reaching it, and the end of the scrolling.
+        EXPECT_EQ(events, test.y == -800 ? "" : test.y == 0 ? "023" : "03") << test.state;
+        EXPECT_EQ(trace, "") << test.state;
+    }
+}
+
 TEST_F(Widgets, SliderFollowsTheFingerWithinItsTrack) {
     Slider* slider = scene->add<Slider>(Slider::Pictures{"red.png", "blue.png"});
     slider->setPosition({100, 100});

@@ -50,6 +50,41 @@ TEST_F(Menus, EveryMenuOpensOnceAndClosesOnceHoweverOftenItsButtonsAreTapped) {
     EXPECT_FALSE(game->find<BottomMenu>()->isUsingMenu());
 }
 
+// The daily missions fit their window; the weapon list does with a sword or two.
+TEST_F(Menus, TheWheelScrollsEachListButNotThroughAMessageOverIt) {
+    ASSERT_TRUE(layOut(*game, {.monsters = monsterAt(8, 0), .swords = 40}));
+    game->seconds(1);
+    const struct {
+        const char* opener;
+        const char* tab;
+    } lists[] = {{MISSIONS, ACHIEVEMENT_TAB},
+                 {"UI/btn_shop_off.png", "UI/btn_swordlist_on.png"},
+                 {"UI/btn_party_off.png", ""},
+                 {"UI/frame_sword.png", ""}};
+    int shot = 0;
+    for (const auto& [opener, tab] : lists) {
+        SCOPED_TRACE(std::string(opener) + tab);
+        open(opener, tab);
+        const ScrollView* list = game->find<ScrollView>();
+        ASSERT_NE(list, nullptr);
+        const Vec2 middle = list->getWorldBox().center();
+        const float top = list->getInnerContainerPosition().y;
+        game->wheel(middle, -2);
+        const float scrolled = list->getInnerContainerPosition().y;
+        EXPECT_NEAR(scrolled, top + 240, 0.5f);
+        keepShot(*game, format("wheeled-%d", shot++));
+
+        ui().popMessage({"over the list"});
+        game->seconds(0.5f);
+        game->wheel(middle, 2);
+        EXPECT_EQ(list->getInnerContainerPosition().y, scrolled);
+        press(OK);
+        game->wheel(middle, 2);
+        EXPECT_EQ(list->getInnerContainerPosition().y, top);
+        press(CLOSE);
+    }
+}
+
 TEST_F(Menus, TheTopBarCountsToThePurseAndItsDiamondsOpenTheShop) {
     setCoins(123'456'789);
     setDiamonds(4321);

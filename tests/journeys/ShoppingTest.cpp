@@ -171,6 +171,11 @@ TEST_F(Shopping, TheUpgradesAdShowsOnlyAtTheTopOfAnUncoveredPassivePage) {
     EXPECT_EQ(count<WebView>(), 0u);
     game->find<ScrollView>()->jumpToPercentVertical(0);
     EXPECT_EQ(count<WebView>(), 1u);
+    const Vec2 middle = game->find<ScrollView>()->getWorldBox().center();
+    game->wheel(middle, -1);
+    EXPECT_EQ(count<WebView>(), 0u) << "a turn of the wheel scrolls the ad away";
+    game->wheel(middle, 1);
+    EXPECT_EQ(count<WebView>(), 1u);
 
     ui().popMessage({"over the menu"});
     game->seconds(0.5f);

@@ -1,6 +1,7 @@
 #include "engine/widget/ScrollView.h"
 #include "scenes/SceneTest.h"
 #include "scenes/StageSelectScene.h"
+#include "ui/widgets/Shield.h"
 
 namespace quorravel {
 namespace {
@@ -41,6 +42,26 @@ TEST_F(CastleMap, WithEverythingClearedItOpensAtTheEndWhereTheHeroIs) {
         EXPECT_NEAR(map->getInnerContainerPosition().y, stage < 4 ? 0 : top, 0.5f) << stage;
         EXPECT_FALSE(game.findImage("Stage/next_arrow.png"));
     }
+}
+
+TEST_F(CastleMap, TheWheelMovesTheMapButNotFromUnderTheWayBackToTheTitle) {
+    launchWith(STAGE_COUNT, 0, true);
+    open<StageSelectScene>();
+    game.seconds(2);
+    const auto* map = game.find<ScrollView>();
+    const Vec2 middle = Game::SCREEN_CENTER;
+    ASSERT_EQ(map->getInnerContainerPosition().y, 0) << "it opens on the first castle, at the bottom";
+    game.wheel(middle, -1);
+    EXPECT_EQ(map->getInnerContainerPosition().y, 0);
+    game.wheel(middle, 2);
+    EXPECT_EQ(map->getInnerContainerPosition().y, -240);
+    keepShot(game, "castles-wheeled");
+
+    ASSERT_TRUE(game.tapButton("Stage/btn_titleback_select.png"));
+    game.seconds(0.5f);
+    ASSERT_EQ(game.findAll<Shield>().size(), 1u);
+    game.wheel(middle, 2);
+    EXPECT_EQ(map->getInnerContainerPosition().y, -240);
 }
 
 class NextCastle : public SceneTest, public testing::WithParamInterface<int> {};

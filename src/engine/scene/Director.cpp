@@ -135,6 +135,11 @@ void Director::handleTouch(TouchPhase phase, int id, Vec2 location) {
     }
 }
 
+void Director::handleWheel(Vec2 location, float notches) {
+    if (isChangingScene() || !animating_ || notches == 0) return;
+    touches_->wheel(location, notches, visibleNodes());
+}
+
 void Director::cancelTouches() {
     touches_->cancelAll();
 }

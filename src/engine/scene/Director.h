@@ -53,6 +53,9 @@ public:
     // For hosts.
 
     void handleTouch(TouchPhase phase, int id, Vec2 location);
+    /// A turn of the mouse wheel with the pointer at `location`, in notches, positive away from the player. It reaches
+    /// the nodes as a new touch there would, and is dropped when a touch would be.
+    void handleWheel(Vec2 location, float notches);
     /// Takes away every finger that is down.
     void cancelTouches();
     /// Applies the changes of scene asked for, and steps the running scene's physics.

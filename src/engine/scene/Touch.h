@@ -27,6 +27,10 @@ struct TouchListener {
     /// Instead of `ended`, when the system takes the touch away or the scene is covered or left meanwhile.
     std::function<void(const Touch&)> cancelled;
     bool swallows = false;
+    /// A turn of the mouse wheel with the pointer at a point, in notches, positive away from the player. It is offered
+    /// in the same order as a touch, and answering true keeps it from the nodes below: the node either used it or, as
+    /// for a touch there, swallows it.
+    std::function<bool(Vec2 location, float notches)> wheel;
 };
 
 }  // namespace quorravel

@@ -15,6 +15,13 @@ void TouchDispatcher::begin(int id, Vec2 location, const std::vector<Node*>& nod
     fingers_[id] = std::move(finger);
 }
 
+void TouchDispatcher::wheel(Vec2 location, float notches, const std::vector<Node*>& nodes) {
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const auto listener = (*node)->getTouchListener();
+        if (listener && listener->wheel && (*node)->isRunning() && listener->wheel(location, notches)) return;
+    }
+}
+
 void TouchDispatcher::follow(TouchPhase phase, int id, Vec2 location) {
     const auto found = fingers_.find(id);
     if (found == fingers_.end()) return;

@@ -13,6 +13,8 @@ constexpr float DRAG_THRESHOLD = 10;
 /// The share of its speed that a gliding container keeps each frame, and the speed at which it stops.
 constexpr float GLIDE_KEEPS = 0.94f;
 constexpr float SLOWEST_GLIDE = 0.5f;
+/// How far a notch of the mouse wheel scrolls: about a row of the game's lists.
+constexpr float WHEEL_NOTCH = 120;
 }  // namespace
 
 ScrollView::ScrollView() : container_(create<Node>()) {
@@ -99,6 +101,17 @@ bool ScrollView::interceptTouch(TouchPhase phase, const Touch& touch) {
     }
     onTouch(phase, touch);
     return touch.location.distance(touch.startLocation) >= DRAG_THRESHOLD;
+}
+
+bool ScrollView::onWheel(float notches) {
+    if (!isTouchable()) return false;
+    stopScrolling();
+    if (!dragging_) unschedule(GLIDE_KEY);
+    // A turn away from the player shows what lies above, as a finger pulling the list down would.
+    const float before = container_->getPositionY();
+    scrollTo(before - notches * WHEEL_NOTCH);
+    if (container_->getPositionY() != before) send(Event::ScrollingEnded);
+    return true;
 }
 
 void ScrollView::glide() {

@@ -6,7 +6,7 @@ namespace quorravel {
 
 /// A window, anchored at its corner, on a container that is dragged up and down and glides on when let go. Children
 /// added to the view go into the container. It clips their drawing and their touches, and takes over a drag that began
-/// on one of them. It has no scroll bar.
+/// on one of them. A notch of the mouse wheel scrolls it by a row or so. It has no scroll bar.
 class ScrollView : public Layout {
 public:
     enum class Event { Scrolling, ScrollToTop, ScrollToBottom, ScrollingEnded };
@@ -36,6 +36,7 @@ public:
 protected:
     void onTouch(TouchPhase phase, const Touch& touch) override;
     bool interceptTouch(TouchPhase phase, const Touch& touch) override;
+    bool onWheel(float notches) override;
 
 private:
     float lowestY() const { return height() - container_->height(); }

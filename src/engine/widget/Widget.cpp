@@ -55,7 +55,8 @@ void Widget::listen() {
         return [this, phase](const Touch& touch) { touchWentOn(phase, touch); };
     };
     setTouchListener({[this](const Touch& touch) { return touchBegan(touch); }, following(TouchPhase::Moved),
-                      following(TouchPhase::Ended), following(TouchPhase::Cancelled), swallows_});
+                      following(TouchPhase::Ended), following(TouchPhase::Cancelled), swallows_,
+                      [this](Vec2 location, float notches) { return wheelTurned(location, notches); }});
 }
 
 bool Widget::touchBegan(const Touch& touch) {
@@ -102,6 +103,16 @@ bool Widget::offerToAncestors(TouchPhase phase, const Touch& touch) {
         if (widget && widget->interceptTouch(phase, touch)) return true;
     }
     return false;
+}
+
+bool Widget::wheelTurned(Vec2 location, float notches) {
+    if (!isTouchable() || !hitTest(location)) return false;
+    // Like a drag that begins on a row, a turn over a row scrolls its list.
+    for (Node* node = this; node; node = node->getParent()) {
+        auto* widget = dynamic_cast<Widget*>(node);
+        if (widget && widget->onWheel(notches)) return true;
+    }
+    return swallows_;
 }
 
 void Widget::letGo() {

@@ -10,6 +10,8 @@ namespace quorravel {
 ///
 /// It takes and swallows a touch inside its box when it and its ancestors are visible and it is enabled and touchable;
 /// opacity plays no part. One that is disabled, made untouchable or removed while it is held lets go without a click.
+/// A turn of the mouse wheel where it would take a touch goes to the nearest of it and its ancestors that uses it, and
+/// stops at it if it swallows touches.
 class Widget : public Node {
 public:
     enum class PressState { Normal, Pressed, Disabled };
@@ -48,6 +50,8 @@ protected:
     virtual void releaseUpEvent();
     /// Sees the touches that widgets below this one took. Returning true takes the touch over: they let go.
     virtual bool interceptTouch(TouchPhase /*phase*/, const Touch& /*touch*/) { return false; }
+    /// A turn of the mouse wheel over this widget or one inside it. Returning true uses it up.
+    virtual bool onWheel(float /*notches*/) { return false; }
 
     /// Whether a point of the screen is cut off by an ancestor that clips.
     bool isClipped(Vec2 point) const;
@@ -58,6 +62,7 @@ private:
     bool touchBegan(const Touch& touch);
     void touchWentOn(TouchPhase phase, const Touch& touch);
     bool offerToAncestors(TouchPhase phase, const Touch& touch);
+    bool wheelTurned(Vec2 location, float notches);
     void listen();
     void letGo();
     void setPressState(PressState state);

@@ -60,6 +60,20 @@ void setIcon(SDL_Window* window, const std::string& assetDirectory) {
     SDL_SetWindowIcon(window, icon.get());
 }
 
+struct ScreenPoint {
+    Vec2 location;
+    bool onPicture = false;
+};
+
+/// Where a point of the window, in pixels from its top left, falls among the game's points.
+ScreenPoint screenPoint(SDL_Window* window, int x, int y) {
+    const Size size = sizeOf(window, SDL_GetWindowSize);
+    const Rect picture = letterbox(size);
+    const Vec2 point{x, size.height - static_cast<float>(y)};
+    const float pointsPerPixel = director().getView().getVisibleSize().width / picture.size.width;
+    return {(point - picture.origin) * pointsPerPixel, picture.contains(point)};
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(EngineOptions options, std::unique_ptr<KeyValueStore> save, Application& application)
@@ -114,7 +128,8 @@ void DesktopHost::showWindow() {
     SDL_ShowWindow(window);
 }
 
-// SDL reports a finger as the mouse too, and SIGINT and SIGTERM as a request to quit.
+// SDL reports a finger as the mouse too, and SIGINT and SIGTERM as a request to quit. Only the vertical turn of the
+// wheel counts: no list of the game scrolls sideways.
 void DesktopHost::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: quitting_ = true; break;
@@ -127,6 +142,7 @@ void DesktopHost::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.state & SDL_BUTTON_LMASK) touch(TouchPhase::Moved, event.motion.x, event.motion.y);
             break;
+        case SDL_MOUSEWHEEL: wheel(event.wheel); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setInBackground(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
@@ -138,12 +154,15 @@ void DesktopHost::handle(const SDL_Event& event) {
 }
 
 void DesktopHost::touch(TouchPhase phase, int x, int y) {
-    const Size window = sizeOf(window_.handle(), SDL_GetWindowSize);
-    const Rect picture = letterbox(window);
-    const Vec2 point{x, window.height - static_cast<float>(y)};
-    if (phase == TouchPhase::Began && !picture.contains(point)) return;
-    const float pointsPerPixel = director().getView().getVisibleSize().width / picture.size.width;
-    director().handleTouch(phase, 0, (point - picture.origin) * pointsPerPixel);
+    const ScreenPoint pointer = screenPoint(window_.handle(), x, y);
+    if (phase == TouchPhase::Began && !pointer.onPicture) return;
+    director().handleTouch(phase, 0, pointer.location);
+}
+
+void DesktopHost::wheel(const SDL_MouseWheelEvent& turn) {
+    const ScreenPoint pointer = screenPoint(window_.handle(), turn.mouseX, turn.mouseY);
+    const float notches = turn.direction == SDL_MOUSEWHEEL_FLIPPED ? -turn.preciseY : turn.preciseY;
+    if (pointer.onPicture) director().handleWheel(pointer.location, notches);
 }
 
 void DesktopHost::setInBackground(bool inBackground) {

@@ -8,6 +8,7 @@
 #include "host/GlWindow.h"
 
 union SDL_Event;
+struct SDL_MouseWheelEvent;
 
 namespace quorravel {
 
@@ -15,8 +16,8 @@ class KeyValueStore;
 class StandInPhone;
 
 /// Runs the game in a window. The picture keeps the shape that it had at launch, letterboxed when the window is
-/// resized. The mouse or a finger is the touch; minimising is the move to the background, and so is closing, which
-/// thereby saves.
+/// resized. The mouse or a finger is the touch, and the mouse wheel scrolls what is under the pointer; minimising is
+/// the move to the background, and so is closing, which thereby saves.
 class DesktopHost : public Platform {
 public:
     /// Plays on a save that the application has already checked. Throws `HostError` when the window cannot open.
@@ -33,6 +34,7 @@ private:
     void showWindow();
     void handle(const SDL_Event& event);
     void touch(TouchPhase phase, int x, int y);
+    void wheel(const SDL_MouseWheelEvent& turn);
     void setInBackground(bool inBackground);
     void countFrame(double now);
 

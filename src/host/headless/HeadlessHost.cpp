@@ -125,6 +125,11 @@ void HeadlessHost::drag(Vec2 from, Vec2 to) {
     touch(TouchPhase::Ended, to);
 }
 
+void HeadlessHost::wheel(Vec2 point, float notches) {
+    director().handleWheel(point, notches);
+    frames();
+}
+
 std::string HeadlessHost::sceneName() const {
     const Scene* scene = director().getRunningScene();
     return scene ? className(*scene) : "";

@@ -49,6 +49,9 @@ public:
     void tap(Vec2 point);
     /// Down, a few moves along the way, and up.
     void drag(Vec2 from, Vec2 to);
+    /// A turn of the mouse wheel with the pointer at a point, in notches, positive away from the player, through the
+    /// real dispatcher; then one frame.
+    void wheel(Vec2 point, float notches);
 
     /// The running scene's class, or "Fade".
     std::string sceneName() const;
