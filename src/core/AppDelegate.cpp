@@ -19,6 +19,7 @@
 #include "services/CommonFunction.h"
 #include "services/NotificationManager.h"
 #include "services/Plugins.h"
+#include "ui/menus/UIManager.h"
 
 namespace quorravel {
 
@@ -65,6 +66,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director().setDisplayStats(game.isDebugMode());
     director().setAnimationInterval(FRAME_SECONDS);
     director().runWithScene(create<SplashScene>());
+    // In the game's own window, on every host alike. What the store found before now, such as a damaged save, comes
+    // at once, and waits like the rest for a scene to be shown on.
+    store().onNotice([](const StoreNotice& notice) { UIManager::getInstance().popSaveNotice(notice); });
 
     NotificationManager::getInstance().cancelAllNotifications();
     plugins().attribution->setDeveloperKey(settings().getString("attributionKey"));

@@ -31,6 +31,8 @@ enum class ZOrder {
     PauseDialog = 10000,
     TouchShield = 10010,
     Tutorial = 11000,
+    /// Over the tutorial too, which might otherwise keep the player from closing it.
+    SaveNotice = 11010,
 };
 
 }  // namespace quorravel

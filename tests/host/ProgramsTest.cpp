@@ -140,37 +140,29 @@ TEST_F(Programs, ASignalSendsTheGameToTheBackgroundAndEndsItCleanly) {
     }
 }
 
-TEST_F(Programs, ASaveThatFailsIsToldOnceAndTriedAgainAtEachSave) {
+TEST_F(Programs, ASaveThatFailsIsTriedAgainAtEachSaveAndHoldsNothingUp) {
     // The shell's limit on the size of a file holds for root too, and fails the game's writes as a full disk does; the
     // signal that it sends is left to end the game, unless the game ignores it. The log goes through a pipe, past the
-    // limit, and the launch's save has failed once it is in the log. With no display there is nothing to show a message
-    // box with either.
-    const Result result =
-        run("{ (ulimit -f 0; exec env --default-signal=XFSZ -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD " +
-            NO_DEVICES + GAME + " --save-dir full) 2>&1 & " +
-            "until grep -qs 'Could not write' err || ! kill -0 $!; do sleep 0.1; done; kill $!; wait $!; " +
-            "echo $? >status; } | cat >&2; exit $(cat status)");
+    // limit, and the launch's save has failed once it is in the log. A second later the game must still be running,
+    // with no process of its own beside it, and the save on its way out must be tried again. The watchdog ends a game
+    // that hangs, which then does not exit with 0.
+    const Result result = run(
+        "{ (ulimit -f 0; exec env --default-signal=XFSZ XDG_RUNTIME_DIR=$PWD " + NO_DEVICES + GAME +
+        " --save-dir full) 2>&1 & game=$!; "
+        "until grep -qs 'Could not write' err || ! kill -0 $game; do sleep 0.1; done; sleep 1; "
+        "kill -0 $game && echo running >alive; grep -ls \"^PPid:[[:space:]]*$game\\$\" /proc/[0-9]*/status >children; "
+        "grep -c 'Could not write' err >before; "
+        "(sleep 20; kill -KILL $game) >/dev/null 2>&1 & watchdog=$!; "
+        "kill $game; wait $game; echo $? >status; kill $watchdog; } | cat >&2; exit $(cat status)");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(readFile(sandbox.path("alive")), "running\n") << result.errors;
+    EXPECT_EQ(readFile(sandbox.path("children")), "") << result.errors;
+    const long atTheLaunch = std::stol(readFile(sandbox.path("before")).value_or("0"));
     std::istringstream lines(result.errors);
-    long failures = 0, told = 0;
-    for (std::string line; std::getline(lines, line);) {
-        failures += line.find("Could not write") != line.npos;
-        told += line.find("could not be saved") != line.npos;
-    }
-    // At the launch, and again on the way out.
-    EXPECT_GE(failures, 2) << result.errors;
-    EXPECT_EQ(told, 1) << result.errors;
-}
-
-TEST_F(Programs, ASaveThatFailsAsTheGameEndsIsOnlyLogged) {
-    // The folder gives way to a file once the game has launched, so that the first save to fail is the one on the way
-    // out. With no display, a message box that is asked for is logged instead.
-    const Result result = run("env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD " + NO_DEVICES + GAME +
-                              " --save-dir gone & until [ -e gone/save.db ] || ! kill -0 $!; do sleep 0.1; done; "
-                              "rm -r gone && touch gone; kill $!; wait $!");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_THAT(result.errors, HasSubstr("Could not write"));
-    EXPECT_THAT(result.errors, testing::Not(HasSubstr("could not be saved")));
+    long failures = 0;
+    for (std::string line; std::getline(lines, line);) failures += line.find("Could not write") != line.npos;
+    EXPECT_GE(atTheLaunch, 1) << result.errors;
+    EXPECT_GT(failures, atTheLaunch) << result.errors;
 }
 
 TEST_F(Programs, AnInstalledGameFindsItsAssetsFromAnyFolder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Singleton.h"
+#include "engine/storage/KeyValueStore.h"
 #include "number/TrillionNumber.h"
 #include "ui/menus/RewardKinds.h"
 
@@ -24,6 +26,7 @@ class MenuBar;
 class Node;
 class PauseScene;
 class PopDialog;
+class SaveNotice;
 class SpeedUpPop;
 class WeaponList;
 class Widget;
@@ -67,6 +70,9 @@ public:
     void popVideoMoneyRewardNotice(const TrillionNumber& amount);
     void popPartnerLockingSystemNotice();
     void popPolygonMonsterNotice();
+    /// What the save tells the player. One is shown at a time, in turn, over everything else once the registered scene
+    /// runs; one that goes with its scene before the player has closed it comes back on the next.
+    void popSaveNotice(const StoreNotice& notice);
 
     // Pop-ups that are dropped when there is no scene.
 
@@ -144,6 +150,7 @@ private:
     PopUp* open(ZOrder zOrder, Vec2 position, Args&&... args);
     void createMessage(PopDialog* dialog, const Widget* opener);
     void placeToast(Node* toast);
+    void showSaveNotice();
 
     /// Null also while no scene is registered.
     MenuBar* topBar() const;
@@ -160,6 +167,9 @@ private:
     Weak<SpeedUpPop> speedUpPop_;
     Weak<WeaponList> weaponList_;
     Weak<Widget> diamondRewardRequester_;
+    /// The first is the one on screen, or the next to be.
+    std::deque<StoreNotice> saveNotices_;
+    Weak<SaveNotice> shownSaveNotice_;
 };
 
 }  // namespace quorravel

@@ -11,6 +11,7 @@
 #include "ui/menus/bars/SpeedUp.h"
 #include "ui/menus/notices/Notices.h"
 #include "ui/menus/notices/ReviewRewardDialog.h"
+#include "ui/menus/notices/SaveNotice.h"
 #include "ui/menus/results/GameClearMenu.h"
 #include "ui/menus/results/GameOverMenu.h"
 #include "ui/menus/rewards/AllKillPopDialog.h"
@@ -25,6 +26,7 @@ namespace quorravel {
 namespace {
 
 constexpr int SPEED_UP_POP_TAG = 17;
+constexpr const char* SAVE_NOTICE_KEY = "UI_SAVE_NOTICE_KEY";
 
 Vec2 screenTop() {
     return {Game::SCREEN_CENTER.x, Game::SCREEN_SIZE.height};
@@ -149,6 +151,21 @@ void UIManager::popPartnerLockingSystemNotice() {
 
 void UIManager::popPolygonMonsterNotice() {
     showWhen(sceneIs(SCENE_TYPE::Stage), [this] { open<PolygonMonsterNotice>(ZOrder::Notice, screenTop()); });
+}
+
+void UIManager::popSaveNotice(const StoreNotice& notice) {
+    saveNotices_.push_back(notice);
+    // The store tells as it saves, at the end of a frame, so the notice is shown from the next one.
+    if (!isScheduled(SAVE_NOTICE_KEY)) schedule(SAVE_NOTICE_KEY, EVERY_FRAME, [this] { showSaveNotice(); });
+}
+
+void UIManager::showSaveNotice() {
+    if (saveNotices_.empty()) return unschedule(SAVE_NOTICE_KEY);
+    // Closed or not, it stays on screen until it has moved away, and only then may the next take its place.
+    if (shownSaveNotice_ && scene_ && shownSaveNotice_->getParent() == scene_.get()) return;
+    if (!sceneIsRunning()()) return;
+    shownSaveNotice_ =
+        open<SaveNotice>(ZOrder::SaveNotice, screenTop(), saveNotices_.front(), [this] { saveNotices_.pop_front(); });
 }
 
 // Pop-ups that are dropped when there is no scene.

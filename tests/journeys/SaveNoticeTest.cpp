@@ -1,0 +1,228 @@
+// What the save tells the player, in the game's own window: saving that fails, a damaged save set aside at the start,
+// and a file found in the save's place while the game runs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "engine/base/Files.h"
+#include "engine/base/Utf8.h"
+#include "scenes/TitleScene.h"
+#include "support/Journey.h"
+#include "support/Sandbox.h"
+#include "ui/menus/notices/SaveNotice.h"
+#include "ui/widgets/SmartButton.h"
+#include "ui/widgets/SmartText.h"
+
+namespace quorravel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* OK = "UI/btn_ok_off.png";
+constexpr const char* START = "UI/btn_gamestart_off.png";
+
+enum class Moment { SaveFails, DamagedAtStart, CopiedOver, MovedOver };
+
+struct Language {
+    LanguageType type;
+    const char* chooser;
+};
+constexpr Language JAPANESE{LanguageType::Japanese, "UI/btn_start_jp_off.png"};
+constexpr Language TRADITIONAL{LanguageType::TraditionalChinese, "UI/btn_start_zh_off.png"};
+constexpr Language SIMPLIFIED{LanguageType::SimplifiedChinese, "UI/btn_start_sh_off.png"};
+
+/// Over 200 characters, as a save folder deep in a home folder may be.
+std::string deepFolder() {
+    std::string folder = "save";
+    for (int depth = 0; depth < 6; ++depth) folder += "/a-folder-with-a-rather-long-name-" + std::to_string(depth);
+    return folder;
+}
+
+bool isKana(char32_t letter) {
+    return letter >= U'\u3040' && letter <= U'\u30ff';
+}
+
+class SaveNotices : public testing::Test {
+protected:
+    /// A new player: the game launches, and the player chooses a language and comes to the title.
+    void launch(const Language& language, const std::string& folder = "save") {
+        options = sandbox.options();
+        options.engine.saveDirectory = sandbox.path(folder);
+        game.emplace(options);
+        game->launch();
+        ASSERT_TRUE(game->tapButton(language.chooser));
+        ASSERT_TRUE(waitForScene(*game, "TitleScene"));
+    }
+    std::string savePath() const { return options.engine.saveDirectory + "/save.db"; }
+
+    /// Going to the background saves.
+    void save() {
+        game->background();
+        game->foreground();
+        game->frames();
+    }
+    void makeSavesFail() {
+        fs::remove_all(options.engine.saveDirectory);
+        sandbox.write(fs::relative(options.engine.saveDirectory, sandbox.path("")), "a file in the folder's place");
+    }
+    void letSavesSucceed() { fs::remove(options.engine.saveDirectory); }
+
+    static const SmartButton* okButton(const SaveNotice& notice) {
+        for (const Node* child : notice.getChildren()) {
+            if (const auto* button = dynamic_cast<const SmartButton*>(child)) return button;
+        }
+        return nullptr;
+    }
+
+    /// The notice that is on screen once it has come to rest, if any.
+    SaveNotice* restingNotice() {
+        game->seconds(1);
+        SaveNotice* notice = game->find<SaveNotice>();
+        return notice && game->canTap(okButton(*notice)) ? notice : nullptr;
+    }
+
+    /// The notice names the path, says the rest in the player's language, and keeps every letter inside its panel.
+    void expectTold(const SaveNotice& notice, const std::string& path, const Language& language) {
+        EXPECT_EQ(notice.path()->getString(), path);
+        const std::u32string words = decodeUtf8(notice.message()->getString()).value();
+        for (const char32_t letter : words) {
+            EXPECT_FALSE((letter >= U'a' && letter <= U'z') || (letter >= U'A' && letter <= U'Z')) << encodeUtf8(words);
+        }
+        EXPECT_EQ(std::ranges::any_of(words, isKana), language.type == LanguageType::Japanese) << encodeUtf8(words);
+        told.insert(encodeUtf8(words));
+
+        const Rect panel = notice.getWorldBox();
+        const Rect button = okButton(notice)->getWorldBox();
+        Rect above;
+        for (const SmartText* text : {notice.message(), notice.path()}) {
+            const Rect box = text->getWorldBox();
+            EXPECT_FALSE(box.intersects(button));
+            EXPECT_TRUE(above == Rect{} || box.top() <= above.bottom()) << "the texts overlap";
+            above = box;
+            int outside = 0, astray = 0;
+            for (int index = 0; index < text->getStringLength(); ++index) {
+                const Node* letter = text->getLetter(index);
+                if (!letter) continue;
+                const Rect cell = letter->getWorldBox();
+                outside += !panel.contains(cell.origin) ||
+                           !panel.contains(cell.origin + Vec2{cell.size.width, cell.size.height});
+                astray += !box.contains(cell.center());
+            }
+            EXPECT_EQ(outside, 0) << "letters outside the panel: " << text->getString();
+            EXPECT_EQ(astray, 0) << "letters outside their text's box: " << text->getString();
+        }
+    }
+
+    /// The player closes the notice and takes the game on from the title, where a new player's opening begins.
+    void expectClosedAndPlayedOn() {
+        ASSERT_TRUE(game->tapButton(OK));
+        game->seconds(1);
+        EXPECT_EQ(game->find<SaveNotice>(), nullptr);
+        ASSERT_TRUE(game->tapButton(START));
+        EXPECT_EQ(GameManager::getInstance().getCurrentGameMode(), CurrentGameMode::Normal);
+        EXPECT_TRUE(game->runUntil([&] { return !game->canTap(game->findImage(START)); }));
+    }
+
+    Sandbox sandbox;
+    HeadlessOptions options;
+    std::optional<HeadlessGame> game;
+    /// What the notices have said, in every language.
+    std::set<std::string> told;
+};
+
+TEST_F(SaveNotices, EachMomentIsToldInThePlayersLanguageNamingTheFileAndThenTheGamePlaysOn) {
+    const struct {
+        Moment moment;
+        Language language;
+        bool deep = false;
+    } cases[] = {
+        {Moment::SaveFails, JAPANESE},          {Moment::SaveFails, TRADITIONAL},
+        {Moment::SaveFails, SIMPLIFIED},        {Moment::SaveFails, JAPANESE, true},
+        {Moment::DamagedAtStart, JAPANESE},     {Moment::DamagedAtStart, TRADITIONAL},
+        {Moment::DamagedAtStart, SIMPLIFIED},   {Moment::DamagedAtStart, TRADITIONAL, true},
+        {Moment::CopiedOver, JAPANESE},         {Moment::CopiedOver, TRADITIONAL},
+        {Moment::CopiedOver, SIMPLIFIED, true}, {Moment::MovedOver, SIMPLIFIED},
+    };
+    for (const auto& [moment, language, deep] : cases) {
+        SCOPED_TRACE(testing::Message() << "moment " << static_cast<int>(moment) << ", " << language.chooser
+                                        << (deep ? ", deep" : ""));
+        game.reset();
+        fs::remove_all(sandbox.path("save"));
+        fs::remove(sandbox.path("older.db"));
+        const std::string folder = deep ? deepFolder() : "save";
+        if (moment == Moment::DamagedAtStart) sandbox.write(folder + "/save.db", "not a save at all");
+        launch(language, folder);
+        std::string path;
+        switch (moment) {
+            case Moment::SaveFails:
+                ASSERT_EQ(restingNotice(), nullptr);
+                makeSavesFail();
+                save();
+                path = options.engine.saveDirectory;
+                break;
+            case Moment::DamagedAtStart: path = savePath() + ".damaged-1"; break;
+            case Moment::CopiedOver:
+                // An older copy of the save, put back by hand.
+                fs::copy_file(savePath(), sandbox.path("older.db"));
+                store().setString("SAVE_NOTICE_TEST_KEY", "a later save");
+                save();
+                fs::copy_file(sandbox.path("older.db"), savePath(), fs::copy_options::overwrite_existing);
+                save();
+                path = savePath() + ".replaced-1";
+                break;
+            case Moment::MovedOver:
+                fs::rename(sandbox.write("words.txt", "some words, and no save"), savePath());
+                save();
+                path = savePath() + ".replaced-1";
+                break;
+        }
+        const SaveNotice* notice = restingNotice();
+        ASSERT_NE(notice, nullptr);
+        expectTold(*notice, path, language);
+        expectClosedAndPlayedOn();
+    }
+    // Each of the three kinds is told differently in each language.
+    EXPECT_EQ(told.size(), 9u);
+}
+
+TEST_F(SaveNotices, SavingThatFailsIsToldOnceAndAgainOnlyAfterASaveHasSucceeded) {
+    launch(JAPANESE);
+    makeSavesFail();
+    for (int failed = 0; failed < 3; ++failed) save();
+    ASSERT_NE(restingNotice(), nullptr);
+    ASSERT_TRUE(game->tapButton(OK));
+    for (int failed = 0; failed < 3; ++failed) save();
+    game->seconds(1);
+    EXPECT_EQ(game->find<SaveNotice>(), nullptr);
+
+    letSavesSucceed();
+    save();
+    makeSavesFail();
+    save();
+    EXPECT_NE(restingNotice(), nullptr);
+}
+
+TEST_F(SaveNotices, ANoticeThatGoesWithItsSceneComesBackOnTheNextUntilItIsClosed) {
+    sandbox.write("save/save.db", "not a save at all");
+    launch(JAPANESE);
+    ASSERT_NE(restingNotice(), nullptr);
+    const auto nextTitle = [&] {
+        GameManager::getInstance().releaseScene();
+        director().replaceScene(create<TitleScene>(), 0.3f);
+        game->seconds(1);
+        return waitForScene(*game, "TitleScene");
+    };
+    ASSERT_TRUE(nextTitle());
+    const SaveNotice* notice = restingNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getParent(), director().getRunningScene());
+    expectClosedAndPlayedOn();
+    ASSERT_TRUE(nextTitle());
+    EXPECT_EQ(restingNotice(), nullptr);
+}
+
+}  // namespace
+}  // namespace quorravel
