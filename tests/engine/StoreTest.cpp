@@ -279,7 +279,7 @@ TEST_F(Store, SaveThatIsNoLongerItsOwnIsKeptAndWrittenAgainWhole) {
                 EXPECT_TRUE(readFile(folder + "/save.db." + kept + "-1") == found);
             }
             std::set<std::string> besides = filesIn(folder);
-            besides.erase("save.db-journal");
+            besides.erase("save.db.writing");
             EXPECT_EQ(besides, files);
         }
     }
@@ -306,7 +306,7 @@ TEST_F(Store, SaveWrittenBeforeFilesWereMarkedLoadsAndIsMarkedByItsFirstChange) 
     EXPECT_EQ(savedGeneration(), 4);
     // Nothing was kept beside it.
     for (const std::string& name : filesIn(sandbox.path("save"))) {
-        EXPECT_TRUE(name == "save.db" || name == "save.db-journal") << name;
+        EXPECT_TRUE(name == "save.db" || name == "save.db.writing") << name;
     }
 
     // From then on, the older save put back in its place is another file.

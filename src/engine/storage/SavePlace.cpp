@@ -262,10 +262,24 @@ std::optional<std::string> SavePlace::put(const std::string& bytes, const std::o
     kept.clear();
     const int folder = fileFolder_.descriptor >= 0 ? fileFolder_.descriptor : folder_.descriptor;
     const std::string writing = name_ + WRITING;
-    unlinkat(folder, writing.c_str(), 0);
-    const int file = openat(folder, writing.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // The save before the last is written over, when it is still there as it was left: the blocks of a file that
+    // exists take no change of the file system's own records to sync, unlike those of a new one.
+    int file = -1;
+    if (spare_ && idAt(folder, writing, AT_SYMLINK_NOFOLLOW) == spare_) {
+        file = openat(folder, writing.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    spare_.reset();
+    if (file < 0) {
+        unlinkat(folder, writing.c_str(), 0);
+        file = openat(folder, writing.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    }
     if (file < 0) return failure();
-    const bool written = writeAll(file, bytes) && fdatasync(file) == 0;
+    struct stat status {};
+    bool written = fstat(file, &status) == 0 && writeAll(file, bytes);
+    if (written && static_cast<std::size_t>(status.st_size) > bytes.size()) {
+        written = ftruncate(file, static_cast<off_t>(bytes.size())) == 0;
+    }
+    written = written && fdatasync(file) == 0;
     const std::string why = written ? "" : failure();
     close(file);
     const auto fail = [&](const std::string& reason) {
@@ -284,7 +298,10 @@ std::optional<std::string> SavePlace::put(const std::string& bytes, const std::o
         if (renameat(folder, writing.c_str(), folder, name_.c_str()) != 0) return fail(failure());
     }
 
-    if (swapped && idAt(folder, writing, AT_SYMLINK_NOFOLLOW) != expected) {
+    const FileId putId{status.st_dev, status.st_ino};
+    struct stat out {};
+    const bool hasOut = swapped && fstatat(folder, writing.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0;
+    if (hasOut && FileId{out.st_dev, out.st_ino} != expected) {
         // Moved in after it was looked at.
         std::string other;
         const int found = openat(folder, writing.c_str(), O_RDONLY | O_CLOEXEC);
@@ -300,7 +317,13 @@ std::optional<std::string> SavePlace::put(const std::string& bytes, const std::o
     }
     // The save is in place whether or not the folder syncs; only a crash of the system could still take it back.
     fsync(folder);
-    if (swapped) unlinkat(folder, writing.c_str(), 0);
+    // The last save is kept to be written over next time, unless it has another name too, as a file kept may have.
+    if (hasOut && swapped && lastPut_ == FileId{out.st_dev, out.st_ino} && out.st_nlink == 1) {
+        spare_ = lastPut_;
+    } else if (swapped) {
+        unlinkat(folder, writing.c_str(), 0);
+    }
+    lastPut_ = putId;
     return std::nullopt;
 }
 

@@ -57,9 +57,10 @@ public:
     /// What to do with the file that stood in the save's place and was not the one that `read` found: the kind to keep
     /// it as, given its bytes.
     using Judge = std::function<std::string(const std::string& bytes)>;
-    /// Writes the bytes into a new file and puts it in the save's place, which takes a sync of the file and one of its
-    /// folder. Should the file swapped out not be the one that `read` found as `expected`, it is kept as `judge` says,
-    /// and its name given in `kept`. Says what went wrong, if anything; then the save's place is as it was.
+    /// Writes the bytes into a file of their own beside the save and swaps it into the save's place, which takes a sync
+    /// of the file and one of its folder. The save before is then kept beside it, to be written over by the next.
+    /// Should the file swapped out not be the one that `read` found as `expected`, it is kept as `judge` says, and its
+    /// name given in `kept`. Says what went wrong, if anything; then the save's place is as it was.
     std::optional<std::string> put(const std::string& bytes, const std::optional<FileId>& expected, const Judge& judge,
                                    std::string& kept);
 
@@ -85,6 +86,8 @@ private:
     std::string name_ = "save.db";
     std::string path_;
     std::optional<Link> link_;
+    /// The file that the last save put in place, and the one before it, which waits beside it to be written over.
+    std::optional<FileId> lastPut_, spare_;
 };
 
 }  // namespace quorravel
