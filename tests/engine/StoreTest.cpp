@@ -608,6 +608,66 @@ TEST_F(Store, SaveLinkedFromAnotherFolderIsRefusedToASecondCopyAsItsFolderIs) {
               (std::unordered_map<std::string, std::string>{{"a", "1"}, {"b", "2"}}));
 }
 
+TEST_F(Store, SaveThatIsALinkIsWrittenThroughItWhateverIsDoneToTheLink) {
+    const std::string link = sandbox.path("b/save.db");
+    const std::string elsewhere = sandbox.write("elsewhere.db", anotherSave());
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+        /// What is kept beside the link, when anything is.
+        std::function<void(const std::string& kept)> check;
+    } changes[] = {
+        {"deleted", [&] { fs::remove(link); }, nullptr},
+        {"replaced by a file",
+         [&] {
+             fs::remove(link);
+             fs::copy_file(elsewhere, link);
+         },
+         [&](const std::string& kept) { EXPECT_TRUE(readFile(kept) == readFile(elsewhere)); }},
+        {"pointed elsewhere",
+         [&] {
+             fs::remove(link);
+             fs::create_symlink("../elsewhere.db", link);
+         },
+         [&](const std::string& kept) { EXPECT_EQ(fs::read_symlink(kept), "../elsewhere.db"); }},
+    };
+    for (const auto& [name, apply, check] : changes) {
+        SCOPED_TRACE(name);
+        fs::remove_all(sandbox.path("a"));
+        fs::remove_all(sandbox.path("b"));
+        KeyValueStore(sandbox.path("a")).setInt("a", 1);
+        sandbox.write("a/save.db", "");
+        fs::create_directory(sandbox.path("b"));
+        fs::create_symlink("../a/save.db", link);
+        const std::string other = *readFile(elsewhere);
+        std::unordered_map<std::string, std::string> held;
+        std::vector<StoreNotice> told;
+        {
+            KeyValueStore linked(sandbox.path("b"));
+            linked.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+            linked.setInt("b", 1);
+            linked.flush();
+            linked.commit();
+            apply();
+            linked.setInt("b", 2);
+            linked.flush();
+            linked.commit();
+            held = linked.all();
+        }
+        EXPECT_EQ(fs::read_symlink(link), "../a/save.db");
+        EXPECT_TRUE(KeyValueStore(sandbox.path("b")).all() == held);
+        EXPECT_TRUE(readFile(elsewhere) == other);
+        if (check) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].path, link + ".replaced-1");
+            EXPECT_EQ(told[0].kind, StoreNotice::Kind::FoundFileKept);
+            check(link + ".replaced-1");
+        } else {
+            EXPECT_EQ(told, std::vector<StoreNotice>{});
+        }
+    }
+}
+
 TEST_F(Store, FolderThatIsInUseOrCannotBeMadeIsRefused) {
     {
         const KeyValueStore first(sandbox.path("save"));
