@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include <csignal>
 #include <cstdlib>
 
 #include "engine/Application.h"
@@ -122,12 +121,6 @@ Renderer* renderer() {
 Engine::Engine(EngineOptions options, Platform& platform, std::unique_ptr<KeyValueStore> store)
     : parts_(std::make_unique<Parts>(std::move(options), platform, std::move(store))) {
     currentParts = parts_.get();
-    // A file that would grow past the shell's size limit then fails its write, as on a full disk, instead of ending the
-    // game there and then. A process that handles the signal itself, as Java does on a phone, keeps its handler.
-    struct sigaction fileTooLarge {};
-    if (sigaction(SIGXFSZ, nullptr, &fileTooLarge) == 0 && fileTooLarge.sa_handler == SIG_DFL) {
-        std::signal(SIGXFSZ, SIG_IGN);
-    }
 #ifdef M_MMAP_THRESHOLD
     // Left to itself, the allocator would keep the memory of decoded sheets and tunes for reuse, once for each thread.
     mallopt(M_MMAP_THRESHOLD, 2 << 20);

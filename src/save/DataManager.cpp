@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/SaveKeys.h"
 #include "engine/base/Cipher.h"
 #include "engine/base/Format.h"
 #include "engine/base/Settings.h"
@@ -103,11 +104,13 @@ bool DataManager::readsTheSave() const {
 }
 
 bool DataManager::readsTheSave(const KeyValueStore& save, const std::string& saveKey) {
-    // What the cipher writes: at least two words, whole ones. No plain value of the game looks like that.
+    // What the cipher writes: at least two words, whole ones. A value that the player or a tool has written by hand may
+    // look like that, so only the keys that the game encrypts are read.
     constexpr std::size_t SHORTEST = 8, WORD = 4;
     bool encrypted = false;
-    for (const auto& [key, text] : save.all()) {
-        const auto bytes = base64Decode(text);
+    for (const char* key : SaveKey::ALWAYS_ENCRYPTED) {
+        if (!save.has(key)) continue;
+        const auto bytes = base64Decode(save.getString(key));
         if (!bytes || bytes->size() < SHORTEST || bytes->size() % WORD != 0) continue;
         if (xxteaDecrypt(*bytes, saveKey)) return true;
         encrypted = true;

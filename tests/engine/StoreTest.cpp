@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/EngineTest.h"
 #include "engine/base/Cipher.h"
@@ -44,6 +49,38 @@ std::set<std::string> filesIn(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
     return names;
+}
+
+/// What `PRAGMA quick_check` says of a file.
+std::string checkOf(const std::string& path) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    std::string result;
+    sqlite3_exec(
+        database, "PRAGMA quick_check",
+        [](void* text, int, char** values, char**) {
+            *static_cast<std::string*>(text) += values[0] ? values[0] : "";
+            return 0;
+        },
+        &result, nullptr);
+    sqlite3_close(database);
+    return result;
+}
+
+/// Leaves the database half way through changing every value, as a game of an older version killed in the middle of a
+/// save left it: the changes are in the file, and what they replaced is in the journal beside it.
+void leaveHalfWritten(const std::string& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = PERSIST; PRAGMA cache_size = 1; BEGIN; "
+                     "UPDATE store SET value = 'half written'",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
 }
 
 struct Store : testing::Test {
@@ -111,10 +148,13 @@ TEST_F(Store, KeepsExactlyWhatWasFlushedByTheEndOfAFrame) {
 
 TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
     const std::string other = anotherSave();
-    // Either each save finds the file that the last one wrote, or another save has been put in its place, and the
-    // whole save is written again.
-    for (const bool replaced : {false, true}) {
-        SCOPED_TRACE(replaced ? "another save in its place" : "its own file");
+    // Either each save finds the file that the last one wrote, or another save has been put in its place, or the file
+    // has been deleted, and the whole save is written again.
+    enum class Before { Nothing, Replaced, Deleted };
+    for (const Before before : {Before::Nothing, Before::Replaced, Before::Deleted}) {
+        SCOPED_TRACE(before == Before::Nothing    ? "its own file"
+                     : before == Before::Replaced ? "another save in its place"
+                                                  : "deleted");
         for (int round = 0; round < 40; ++round) {
             int saved[2];
             ASSERT_EQ(pipe(saved), 0);
@@ -126,7 +166,11 @@ TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
                 save(host, first);
                 close(saved[1]);
                 for (int generation = first;;) {
-                    if (replaced) fs::rename(sandbox.write("incoming", other), sandbox.path("save/save.db"));
+                    if (before == Before::Replaced) {
+                        fs::rename(sandbox.write("incoming", other), sandbox.path("save/save.db"));
+                    } else if (before == Before::Deleted && generation % 2 == 0) {
+                        fs::remove(sandbox.path("save/save.db"));
+                    }
                     save(host, ++generation);
                 }
             }
@@ -137,8 +181,14 @@ TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
             usleep(round * 137);
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
+            // What a save that was cut short left is cleared away at the start.
+            EXPECT_FALSE(fs::exists(sandbox.path("save/save.db.writing")) &&
+                         (KeyValueStore(sandbox.path("save")), fs::exists(sandbox.path("save/save.db.writing"))));
+            // Killed between a deletion and the save that follows it, the game has left nothing.
+            if (before == Before::Deleted && !fs::exists(sandbox.path("save/save.db"))) continue;
             const int generation = savedGeneration();
-            EXPECT_TRUE(generation >= first || (replaced && generation == OTHER_GENERATION)) << generation;
+            EXPECT_TRUE(generation >= first || (before == Before::Replaced && generation == OTHER_GENERATION))
+                << generation;
         }
     }
 }
@@ -196,18 +246,28 @@ TEST_F(Store, DamagedSaveIsSetAsideUntouchedAndANewOneWorks) {
     std::map<std::string, std::string> setAside;
     const std::string keyless = sqliteFile(sandbox.path("keyless.db"),
                                            "CREATE TABLE store(key TEXT, value TEXT); INSERT INTO store VALUES(0, 1)");
+    // Another program's database, or the save with its table renamed, is no save of the game either.
+    const std::string foreign =
+        sqliteFile(sandbox.path("foreign.db"), "CREATE TABLE other(x); INSERT INTO other VALUES(1)");
+    const std::string renamed = sqliteFile(sandbox.path("renamed.db"),
+                                           "CREATE TABLE kept(key TEXT PRIMARY KEY, value TEXT); INSERT INTO kept "
+                                           "VALUES('0', '1')");
     for (const std::string& damaged : {std::string("not a database"), sound.substr(0, sound.size() / 2),
-                                       std::string(sound).replace(8192, 4096, 4096, 'z'), keyless}) {
+                                       std::string(sound).replace(8192, 4096, 4096, 'z'), keyless, foreign, renamed}) {
         sandbox.write("save/save.db", damaged);
         {
-            const KeyValueStore opened(sandbox.path("save"));
+            KeyValueStore opened(sandbox.path("save"));
             EXPECT_TRUE(opened.all().empty());
             setAside[opened.damagedSavePath()] = damaged;
+            std::vector<StoreNotice> told;
+            opened.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+            EXPECT_EQ(told,
+                      (std::vector<StoreNotice>{{StoreNotice::Kind::DamagedSaveSetAside, opened.damagedSavePath()}}));
         }
         saveOnce();
         EXPECT_EQ(savedGeneration(), 7);
     }
-    EXPECT_EQ(setAside.size(), 4u);
+    EXPECT_EQ(setAside.size(), 6u);
     for (const auto& [path, bytes] : setAside) EXPECT_TRUE(readFile(path) == bytes) << path;
 }
 
@@ -279,44 +339,217 @@ TEST_F(Store, SaveThatIsNoLongerItsOwnIsKeptAndWrittenAgainWhole) {
                 EXPECT_TRUE(readFile(folder + "/save.db." + kept + "-1") == found);
             }
             std::set<std::string> besides = filesIn(folder);
-            besides.erase("save.db-journal");
+            besides.erase("save.db.writing");
             EXPECT_EQ(besides, files);
         }
     }
 }
 
-TEST_F(Store, SaveWrittenBeforeFilesWereMarkedLoadsAndIsMarkedByItsFirstChange) {
-    std::string statements = "CREATE TABLE store(key TEXT PRIMARY KEY, value TEXT);";
-    for (int key = 0; key < KEYS; ++key) {
-        statements += format("INSERT INTO store VALUES('%d', '%s');", key, valueOf(3));
-    }
-    const std::string older = sqliteFile(sandbox.path("older.db"), statements);
-    sandbox.write("save/save.db", older);
-    {
-        HeadlessHost host(sandbox.bareOptions());
-        EXPECT_EQ(store().all().size(), std::size_t{KEYS});
-        EXPECT_EQ(store().getString("129"), valueOf(3));
-        const std::size_t lines = sandbox.log().size();
-        store().flush();
-        host.frames();
-        EXPECT_TRUE(readFile(sandbox.path("save/save.db")) == older);
-        save(host, 4);
-        EXPECT_EQ(sandbox.log().size(), lines);
-    }
-    EXPECT_EQ(savedGeneration(), 4);
-    // Nothing was kept beside it.
-    for (const std::string& name : filesIn(sandbox.path("save"))) {
-        EXPECT_TRUE(name == "save.db" || name == "save.db-journal") << name;
-    }
-
-    // From then on, the older save put back in its place is another file.
-    {
-        HeadlessHost host(sandbox.bareOptions());
+TEST_F(Store, SavesOfOlderVersionsLoadWithEveryKey) {
+    std::string values = "CREATE TABLE store(key TEXT PRIMARY KEY, value TEXT);";
+    for (int key = 0; key < KEYS; ++key) values += format("INSERT INTO store VALUES('%d', '%s');", key, valueOf(3));
+    const struct {
+        const char* name;
+        std::string statements;
+        bool halfWritten;
+    } versions[] = {
+        {"before files were marked", values, false},
+        {"with its mark in a table of its own",
+         values + "CREATE TABLE writer(mark TEXT); INSERT INTO writer VALUES('7')", false},
+        {"with its mark in the header", values + "PRAGMA user_version = 123456", false},
+        {"killed in the middle of a save", values, true},
+    };
+    for (const auto& [name, statements, halfWritten] : versions) {
+        SCOPED_TRACE(name);
+        fs::remove_all(sandbox.path("save"));
+        fs::remove(sandbox.path("older.db"));
+        const std::string older = sqliteFile(sandbox.path("older.db"), statements);
         sandbox.write("save/save.db", older);
-        save(host, 5);
+        if (halfWritten) {
+            leaveHalfWritten(sandbox.path("save/save.db"));
+            ASSERT_TRUE(fs::exists(sandbox.path("save/save.db-journal")));
+            ASSERT_NE(readFile(sandbox.path("save/save.db")), older);
+        }
+        {
+            HeadlessHost host(sandbox.bareOptions());
+            EXPECT_EQ(store().all().size(), std::size_t{KEYS});
+            EXPECT_EQ(store().getString("129"), valueOf(3));
+            const std::size_t lines = sandbox.log().size();
+            // A save with no change leaves it as it is.
+            store().flush();
+            host.frames();
+            EXPECT_TRUE(readFile(sandbox.path("save/save.db")) == older);
+            save(host, 4);
+            EXPECT_EQ(sandbox.log().size(), lines);
+        }
+        EXPECT_EQ(savedGeneration(), 4);
+        // Nothing was kept beside it, and no journal is left to be played back into the new save.
+        for (const std::string& file : filesIn(sandbox.path("save"))) {
+            EXPECT_TRUE(file == "save.db" || file == "save.db.writing") << file;
+        }
+
+        // From then on, the older save put back in its place is another file.
+        {
+            HeadlessHost host(sandbox.bareOptions());
+            sandbox.write("save/save.db", older);
+            save(host, 5);
+        }
+        EXPECT_EQ(savedGeneration(), 5);
+        EXPECT_TRUE(readFile(sandbox.path("save/save.db.replaced-1")) == older);
     }
-    EXPECT_EQ(savedGeneration(), 5);
-    EXPECT_TRUE(readFile(sandbox.path("save/save.db.replaced-1")) == older);
+}
+
+TEST_F(Store, DamageAnywhereInTheFileIsKeptAndTheSaveWrittenWhole) {
+    const std::string file = sandbox.path("save/save.db");
+    const struct {
+        const char* name;
+        std::function<void(std::string&)> damage;
+    } damages[] = {
+        // A page that a change of one value does not touch.
+        {"512 bytes of the fifth page zeroed", [](std::string& bytes) { bytes.replace(35 * 512, 512, 512, '\0'); }},
+        {"the first page garbled past its header",
+         [](std::string& bytes) {
+             for (std::size_t at = 100; at < 4096; ++at) bytes[at] = static_cast<char>(at * 7919 % 251);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        fs::remove_all(sandbox.path("save"));
+        std::unordered_map<std::string, std::string> held;
+        std::string damaged;
+        std::vector<StoreNotice> told;
+        {
+            HeadlessHost host(sandbox.bareOptions());
+            store().onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+            save(host, 1);
+            damaged = *readFile(file);
+            ASSERT_GT(damaged.size(), 6 * 4096u);
+            damage(damaged);
+            // Written in place, as a failing disk or a careless tool does.
+            const int out = ::open(file.c_str(), O_WRONLY);
+            ASSERT_EQ(pwrite(out, damaged.data(), damaged.size(), 0), static_cast<ssize_t>(damaged.size()));
+            close(out);
+            store().setString("0", "changed");
+            store().flush();
+            host.frames();
+            held = store().all();
+        }
+        EXPECT_EQ(checkOf(file), "ok");
+        EXPECT_TRUE(KeyValueStore(sandbox.path("save")).all() == held);
+        EXPECT_EQ(told, (std::vector<StoreNotice>{{StoreNotice::Kind::FoundFileKept, file + ".damaged-1"}}));
+        EXPECT_TRUE(readFile(file + ".damaged-1") == damaged);
+    }
+}
+
+TEST_F(Store, FileMovedInWhileASaveIsWrittenIsKept) {
+    const std::string folder = sandbox.path("save"), file = folder + "/save.db";
+    const std::string other = anotherSave();
+    for (int round = 0; round < 10 && !HasFailure(); ++round) {
+        fs::remove_all(folder);
+        std::unordered_map<std::string, std::string> held;
+        {
+            KeyValueStore game(folder);
+            const auto saveAll = [&](int generation) {
+                for (int key = 0; key < KEYS; ++key) game.setString(std::to_string(key), valueOf(generation));
+                game.flush();
+                game.commit();
+            };
+            saveAll(1);
+            const std::string incoming = sandbox.write("incoming", other);
+            // As a file-sync tool does, the moment the save begins to write.
+            const int watch = inotify_init1(IN_CLOEXEC);
+            inotify_add_watch(watch, folder.c_str(), IN_MODIFY | IN_CREATE);
+            std::thread mover([&] {
+                char events[4096];
+                if (::read(watch, events, sizeof events) > 0) fs::rename(incoming, file);
+            });
+            saveAll(2);
+            mover.join();
+            close(watch);
+            saveAll(3);
+            held = game.all();
+        }
+        EXPECT_EQ(sandbox.errors(), std::vector<std::string>{});
+        EXPECT_TRUE(KeyValueStore(folder).all() == held);
+        EXPECT_TRUE(readFile(file + ".replaced-1") == other);
+    }
+}
+
+TEST_F(Store, SaveInAFolderOfALongPathIsKept) {
+    // Some 170 Japanese characters.
+    std::string folder = sandbox.path("");
+    for (int part = 0; part < 3; ++part) {
+        folder += "/";
+        for (int letter = 0; letter < 57; ++letter) folder += "剣";
+    }
+    ASSERT_GT(folder.size(), 520u);
+    const std::string other = anotherSave();
+    {
+        KeyValueStore game(folder);
+        for (const int generation : {1, 2}) {
+            for (int key = 0; key < KEYS; ++key) game.setString(std::to_string(key), valueOf(generation));
+            game.flush();
+            game.commit();
+            sandbox.write(folder.substr(sandbox.path("").size()) + "/save.db", other);
+        }
+        game.setString("then", "3");
+        game.flush();
+        game.commit();
+    }
+    EXPECT_EQ(sandbox.errors(), std::vector<std::string>{});
+    EXPECT_EQ(KeyValueStore(folder).all().size(), KEYS + 1u);
+    EXPECT_TRUE(readFile(folder + "/save.db.replaced-2") == other);
+}
+
+TEST_F(Store, FoundFileThatCannotBeWrittenOverIsKeptOnceAndNothingHalfWrittenIsLeft) {
+    const std::string folder = sandbox.path("save"), file = folder + "/save.db";
+    const std::string other = anotherSave();
+    const auto setImmutable = [&](bool on) {
+        const int handle = ::open(file.c_str(), O_RDONLY);
+        int flags = 0;
+        const bool done = ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0 &&
+                          (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL,
+                           ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0);
+        close(handle);
+        return done;
+    };
+    std::optional<HeadlessHost> host(std::in_place, sandbox.bareOptions());
+    std::vector<StoreNotice> told;
+    store().onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+    save(*host, 1);
+    sandbox.write("save/save.db", other);
+    // Neither linked to nor renamed over, the file is copied to be kept.
+    if (!setImmutable(true)) GTEST_SKIP() << "Files cannot be made immutable here.";
+    save(*host, 2);
+    save(*host, 3);
+    const std::set<std::string> files = filesIn(folder);
+    EXPECT_TRUE(setImmutable(false));
+    EXPECT_EQ(files, (std::set<std::string>{"save.db", "save.db.replaced-1"}));
+    EXPECT_EQ(sandbox.errors().size(), 2u);
+    EXPECT_EQ(told, (std::vector<StoreNotice>{{StoreNotice::Kind::SaveFailing, folder}}));
+
+    save(*host, 4);
+    EXPECT_EQ(told.back(), (StoreNotice{StoreNotice::Kind::FoundFileKept, file + ".replaced-1"}));
+    EXPECT_EQ(told.size(), 2u);
+    host.reset();
+    EXPECT_EQ(savedGeneration(), 4);
+    EXPECT_TRUE(readFile(file + ".replaced-1") == other);
+}
+
+TEST_F(Store, JournalFoundBesideTheSaveIsNeverPlayedBackIntoIt) {
+    const std::string folder = sandbox.path("save");
+    // A journal of another save that was killed while it wrote every value, as a backup tool may bring back.
+    anotherSave();
+    leaveHalfWritten(sandbox.path("other/save.db"));
+    const std::string journal = *readFile(sandbox.path("other/save.db-journal"));
+    {
+        HeadlessHost host(sandbox.bareOptions());
+        save(host, 1);
+        sandbox.write("save/save.db-journal", journal);
+        save(host, 2);
+    }
+    EXPECT_EQ(savedGeneration(), 2);
+    EXPECT_EQ(checkOf(folder + "/save.db"), "ok");
 }
 
 TEST_F(Store, FolderMadeAgainIsLockedAgainAtTheNextSave) {
@@ -373,6 +606,66 @@ TEST_F(Store, SaveLinkedFromAnotherFolderIsRefusedToASecondCopyAsItsFolderIs) {
     EXPECT_TRUE(fs::is_symlink(sandbox.path("b/save.db")));
     EXPECT_EQ(KeyValueStore(sandbox.path("a")).all(),
               (std::unordered_map<std::string, std::string>{{"a", "1"}, {"b", "2"}}));
+}
+
+TEST_F(Store, SaveThatIsALinkIsWrittenThroughItWhateverIsDoneToTheLink) {
+    const std::string link = sandbox.path("b/save.db");
+    const std::string elsewhere = sandbox.write("elsewhere.db", anotherSave());
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+        /// What is kept beside the link, when anything is.
+        std::function<void(const std::string& kept)> check;
+    } changes[] = {
+        {"deleted", [&] { fs::remove(link); }, nullptr},
+        {"replaced by a file",
+         [&] {
+             fs::remove(link);
+             fs::copy_file(elsewhere, link);
+         },
+         [&](const std::string& kept) { EXPECT_TRUE(readFile(kept) == readFile(elsewhere)); }},
+        {"pointed elsewhere",
+         [&] {
+             fs::remove(link);
+             fs::create_symlink("../elsewhere.db", link);
+         },
+         [&](const std::string& kept) { EXPECT_EQ(fs::read_symlink(kept), "../elsewhere.db"); }},
+    };
+    for (const auto& [name, apply, check] : changes) {
+        SCOPED_TRACE(name);
+        fs::remove_all(sandbox.path("a"));
+        fs::remove_all(sandbox.path("b"));
+        KeyValueStore(sandbox.path("a")).setInt("a", 1);
+        sandbox.write("a/save.db", "");
+        fs::create_directory(sandbox.path("b"));
+        fs::create_symlink("../a/save.db", link);
+        const std::string other = *readFile(elsewhere);
+        std::unordered_map<std::string, std::string> held;
+        std::vector<StoreNotice> told;
+        {
+            KeyValueStore linked(sandbox.path("b"));
+            linked.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+            linked.setInt("b", 1);
+            linked.flush();
+            linked.commit();
+            apply();
+            linked.setInt("b", 2);
+            linked.flush();
+            linked.commit();
+            held = linked.all();
+        }
+        EXPECT_EQ(fs::read_symlink(link), "../a/save.db");
+        EXPECT_TRUE(KeyValueStore(sandbox.path("b")).all() == held);
+        EXPECT_TRUE(readFile(elsewhere) == other);
+        if (check) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].path, link + ".replaced-1");
+            EXPECT_EQ(told[0].kind, StoreNotice::Kind::FoundFileKept);
+            check(link + ".replaced-1");
+        } else {
+            EXPECT_EQ(told, std::vector<StoreNotice>{});
+        }
+    }
 }
 
 TEST_F(Store, FolderThatIsInUseOrCannotBeMadeIsRefused) {

@@ -174,9 +174,10 @@ TEST_F(SaveNotices, EachMomentIsToldInThePlayersLanguageNamingTheFileAndThenTheG
                 path = savePath() + ".replaced-1";
                 break;
             case Moment::MovedOver:
+                // What is no save at all is kept as a damaged one.
                 fs::rename(sandbox.write("words.txt", "some words, and no save"), savePath());
                 save();
-                path = savePath() + ".replaced-1";
+                path = savePath() + ".damaged-1";
                 break;
         }
         const SaveNotice* notice = restingNotice();

@@ -1,3 +1,4 @@
+#include "core/SaveKeys.h"
 #include "engine/storage/KeyValueStore.h"
 #include "save/DataEncryptor.h"
 #include "support/StateTest.h"
@@ -21,24 +22,34 @@ TEST_F(SaveStore, EncryptsUnderTheKeyOfTheSettings) {
     EXPECT_EQ(saves().loadData("zero", 0), -1);
 }
 
-TEST_F(SaveStore, ReadsASaveOfWhichSomeValueDecryptsOrNoneIsEncrypted) {
+TEST_F(SaveStore, ReadsASaveOfWhichSomeEncryptedValueDecryptsOrNoneIsEncrypted) {
     const auto under = [](const char* key) { return DataEncryptor::encrypt("12", key); };
+    const std::vector<std::string> keys = {SaveKey::DIAMONDS, SaveKey::SAVED_AT, SaveKey::RUN.coins};
     const struct {
         const char* name;
         std::vector<std::string> values;
+        /// A value that the game keeps plain, or that the player wrote by hand, in the cipher's form.
+        bool handMade;
         bool read;
     } cases[] = {
-        {"plain values alone", {"1", "0.5", "true", "1767614400", "\xff?garbled"}, true},
-        {"one value under this key, the others under another", {under("another key!"), under("abcdefghijkl")}, true},
+        {"plain values alone", {"1", "0.5", "\xff?garbled"}, false, true},
+        {"one value under this key, the others under another",
+         {under("another key!"), under("abcdefghijkl")},
+         false,
+         true},
         {"one value under another key, the others under this one",
          {under("abcdefghijkl"), under("another key!")},
+         false,
          true},
-        {"every value under another key", {"1", under("another key!"), under("another key!")}, false},
+        {"every value under another key", {"1", under("another key!"), under("another key!")}, false, false},
+        {"a hand-made value alone in the cipher's form", {"1"}, true, true},
+        {"a hand-made value beside values under another key", {under("another key!")}, true, false},
     };
-    for (const auto& [name, values, read] : cases) {
+    for (const auto& [name, values, handMade, read] : cases) {
         SCOPED_TRACE(name);
         while (!store().all().empty()) store().erase(std::string(store().all().begin()->first));
-        for (std::size_t i = 0; i < values.size(); ++i) store().setString(std::to_string(i), values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i) store().setString(keys[i], values[i]);
+        if (handMade) store().setString("KEY_AUDIO_VOLUME", "AAAAAAAAAAA=");
         EXPECT_EQ(saves().readsTheSave(), read);
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,9 +11,9 @@
 
 #include "engine/Refusal.h"
 
-struct sqlite3;
-
 namespace quorravel {
+
+class SavePlace;
 
 /// The save folder cannot be used. The message is a sentence for the player.
 struct StoreError : Refusal {
@@ -64,9 +64,9 @@ public:
     void flush() { flushRequested_ = true; }
     /// Writes what was flushed. A failure is logged, and the values are tried again with the next flush.
     ///
-    /// Before it writes, the store makes sure that the file is still the one it last wrote. One that was deleted,
-    /// emptied, replaced or damaged since, or whose folder was made again, is written again whole, in one transaction,
-    /// also when nothing has changed; a file found in its place is kept beside it.
+    /// Every save writes the whole file anew and puts it in place, so that after it the file holds exactly what the
+    /// game holds, whatever was done to it since the last save. What the store finds in its place that is not what it
+    /// last wrote is kept beside it first.
     void commit();
     /// Tells what the player should know of the save: saving that begins to fail (at the first failure, and again
     /// after a save has succeeded), a damaged save set aside, a file found in the save's place and kept. What happened
@@ -75,65 +75,28 @@ public:
 
     const std::unordered_map<std::string, std::string>& all() const { return values_; }
     /// The save file, where a link in the save folder leads.
-    const std::string& path() const { return path_; }
+    const std::string& path() const;
     /// Where a damaged save was moved to when the store was opened; empty when it was sound.
     const std::string& damagedSavePath() const { return damagedSavePath_; }
 
 private:
-    struct FileId {
-        std::uint64_t device = 0, inode = 0;
-        bool operator==(const FileId&) const = default;
-    };
-    /// What stands at the save's path when a save is due.
-    enum class Found {
-        /// The file that the store last wrote, holding its mark.
-        Own,
-        /// Nothing, and nothing was ever written.
-        Nothing,
-        /// The file that the store found at the start, written before files were marked.
-        Unmarked,
-        /// Nothing, or an empty file, where a save was.
-        Lost,
-        Replaced,
-        Damaged,
-    };
-    struct Outcome {
-        Found found;
-        std::optional<std::string> failure;
-    };
-
     void load();
-    /// SQLite's result code.
-    int open();
-    bool setDamagedSaveAside();
     /// What went wrong, if anything.
     std::optional<std::string> write();
-    /// Writes the changes in one transaction, if the file is the store's own. Otherwise writes nothing, and says what
-    /// stands in its place.
-    Outcome writeChanges();
-    /// Writes every value into a new file, and puts that in place of what was found, which is kept when it holds
-    /// anything.
-    std::optional<std::string> writeWhole(Found found);
-    /// Locks the folder again when it has been deleted, and perhaps made again, since it was locked. Says what went
-    /// wrong, if anything.
-    std::optional<std::string> holdFolder();
-    void rememberFile();
-    std::uint32_t nextMark();
+    /// Keeps the file found in the save's place, once. Says what went wrong, if anything.
+    std::optional<std::string> keepFound(const std::string& bytes);
+    void tellKept(const std::string& kept, const std::string& what);
 
     std::string directory_;
-    std::string path_;
+    std::unique_ptr<SavePlace> place_;
     std::string damagedSavePath_;
-    sqlite3* database_ = nullptr;
-    int folderLock_ = -1;
-    /// The lock on the folder that holds the save, when a link leads there from the save folder.
-    int fileFolderLock_ = -1;
-    /// The file that was last written, or that was found; none while nothing is kept on disk.
-    std::optional<FileId> written_;
-    /// What the file holds to say that the store wrote it last; none in a file written before there were marks.
-    std::optional<std::uint32_t> mark_;
-    std::uint32_t marks_ = 0;
+    /// What the file in the save's place holds, as the store last wrote or found it; none while nothing is on disk.
+    std::optional<std::string> onDisk_;
+    /// The file found in the save's place and kept, until the save is in its place, so that a save tried again does not
+    /// keep it twice.
+    std::string kept_, keptBytes_;
     std::unordered_map<std::string, std::string> values_;
-    std::map<std::string, std::optional<std::string>> unwritten_;
+    bool changed_ = false;
     bool flushRequested_ = false;
     bool failing_ = false;
     void tell(StoreNotice notice);

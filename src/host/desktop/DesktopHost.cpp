@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/KeyValueStore.h"
 #include "host/HostOptions.h"
+#include "host/Signals.h"
 #include "host/phone/StandInPhone.h"
 
 namespace quorravel {
@@ -78,6 +79,7 @@ ScreenPoint screenPoint(SDL_Window* window, int x, int y) {
 
 DesktopHost::DesktopHost(EngineOptions options, std::unique_ptr<KeyValueStore> save, Application& application)
     : application_(application), window_(openWindow(options.frameSize, application.surfaceAttributes())) {
+    ignoreFileTooLarge();
     setIcon(window_.handle(), options.assetDirectory);
     options.sound = EngineOptions::Sound::Device;
     options.prefetchPictures = true;

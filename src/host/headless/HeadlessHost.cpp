@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "engine/widget/WebView.h"
 #include "host/GlWindow.h"
+#include "host/Signals.h"
 
 namespace quorravel {
 
@@ -51,6 +52,7 @@ std::string className(const Node& node) {
 }
 
 HeadlessHost::HeadlessHost(HeadlessOptions options) : language_(options.language) {
+    ignoreFileTooLarge();
     options.engine.makeRenderer = [size = options.engine.frameSize]() -> std::unique_ptr<Renderer> {
         try {
             return std::make_unique<OffscreenRenderer>(size);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/Signals.h"
 #include "host/jni/JniText.h"
 
 namespace quorravel {
@@ -85,6 +86,7 @@ std::size_t findSlot(const std::string& method) {
 }  // namespace
 
 JniBackend::JniBackend(JavaVM& vm) : vm_(vm) {
+    ignoreFileTooLarge();
     JNIEnv* env = environment();
     if (!env) return;
     const jclass found = env->FindClass(CLASS_NAME);
