@@ -297,12 +297,19 @@ std::optional<std::string> SavePlace::put(const std::string& bytes, const std::o
     moveJournal("");
     // Swapped, the file that stood in the save's place can be looked at after the save is there: nothing can come
     // between the look and the rename.
-    bool swapped = renameat2(folder, writing.c_str(), folder, name_.c_str(), RENAME_EXCHANGE) == 0;
-    if (!swapped) {
-        // Nothing stands there, or the file system cannot swap.
-        if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) return fail(failure());
-        if (renameat(folder, writing.c_str(), folder, name_.c_str()) != 0) return fail(failure());
+    bool swapped = false, placed = false;
+    for (int tries = 0; !placed && tries < 2; ++tries) {
+        swapped = placed = renameat2(folder, writing.c_str(), folder, name_.c_str(), RENAME_EXCHANGE) == 0;
+        if (placed) break;
+        // Nothing stands there: the file goes in only if nothing has come meanwhile, or it would be written over.
+        if (errno == ENOENT) placed = renameat2(folder, writing.c_str(), folder, name_.c_str(), RENAME_NOREPLACE) == 0;
+        if (placed || errno == EEXIST) continue;
+        // The file system cannot swap.
+        if (errno != EINVAL && errno != ENOSYS) break;
+        placed = renameat(folder, writing.c_str(), folder, name_.c_str()) == 0;
+        break;
     }
+    if (!placed) return fail(failure());
 
     const FileId putId{status.st_dev, status.st_ino};
     struct stat out {};
@@ -321,10 +328,11 @@ std::optional<std::string> SavePlace::put(const std::string& bytes, const std::o
             swapped = false;
         }
     }
-    // The save is in place whether or not the folder syncs; only a crash of the system could still take it back.
-    fsync(folder);
+    // The save is in place whether or not the folder syncs; only a crash of the system could still take it back, and
+    // then the save before must still be whole.
+    const bool synced = fsync(folder) == 0;
     // The last save is kept to be written over next time, unless it has another name too, as a file kept may have.
-    if (hasOut && swapped && lastPut_ == FileId{out.st_dev, out.st_ino} && out.st_nlink == 1) {
+    if (synced && hasOut && swapped && lastPut_ == FileId{out.st_dev, out.st_ino} && out.st_nlink == 1) {
         spare_ = lastPut_;
     } else if (swapped) {
         unlinkat(folder, writing.c_str(), 0);
