@@ -4,8 +4,9 @@
 
 namespace quorravel {
 
-/// Lets a file that would grow past the shell's size limit fail its write, as on a full disk, instead of ending the game
-/// there and then; the save then tells of it. A handler that the process already has, as Java sets on a phone, stays.
+/// Lets a file that would grow past the shell's size limit fail its write, as on a full disk, instead of ending the
+/// game there and then; the save then tells of it. A handler that the process already has, as Java sets on a phone,
+/// stays.
 inline void ignoreFileTooLarge() {
     struct sigaction fileTooLarge {};
     if (sigaction(SIGXFSZ, nullptr, &fileTooLarge) == 0 && fileTooLarge.sa_handler == SIG_DFL) {

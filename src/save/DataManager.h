@@ -37,8 +37,8 @@ public:
     double loadData(const std::string& key, double fallback, bool decrypt = true) const;
     bool loadData(const std::string& key, bool fallback, bool decrypt = true) const;
 
-    /// Whether the key of the settings reads the save: some of the values that the game always encrypts decrypt, or none
-    /// of them is encrypted. A save written under another key has them in the cipher's form, and not one decrypts.
+    /// Whether the key of the settings reads the save: some of the values that the game always encrypts decrypt, or
+    /// none of them is encrypted. A save written under another key has them in the cipher's form, and not one decrypts.
     bool readsTheSave() const;
     /// The same, for a save that is open before the game has started.
     static bool readsTheSave(const KeyValueStore& save, const std::string& saveKey);

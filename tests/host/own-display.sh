@@ -6,17 +6,18 @@
 # the search for it would leak inside libdbus.
 
 rm -f display
-Xvfb -displayfd 1 -nolisten tcp -nolisten unix ${screen:+-screen 0 "${screen}x24"} >display &
+Xvfb -displayfd 1 -nolisten tcp -nolisten unix -noreset ${screen:+-screen 0 "${screen}x24"} >display &
 server=$!
 trap 'status=$?; kill -0 $server 2>/dev/null || exit 77; kill $server; exit $status' EXIT
 
-# Whether the display's socket is open in the server.
+# Whether the display's socket is open in the server and listening, and the server answers on it.
 ownsTheDisplay() {
-    sockets=$(awk -v name="/tmp/.X11-unix/X$number" '$8 == name || $8 == "@" name { print $7 }' /proc/net/unix)
+    sockets=$(awk -v name="@/tmp/.X11-unix/X$number" '$8 == name && $4 == "00010000" { print $7 }' /proc/net/unix)
     [ -n "$sockets" ] || return 1
     for socket in $sockets; do
         ls -l /proc/$server/fd 2>/dev/null | grep -q "socket:\[$socket\]" || return 1
     done
+    DISPLAY=:$number xprop -root >/dev/null 2>&1
 }
 
 waited=0
