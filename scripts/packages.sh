@@ -9,8 +9,8 @@ PLAY_PACKAGES=(
 )
 
 # SDL's message box on X11 draws with the server's own fonts, which Xvfb has none of without xfonts-base; xdotool
-# closes it.
+# closes it. strace counts the syncs that a save makes.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless desktop-file-utils xvfb x11-utils
-               xdotool xfonts-base)
+               xdotool xfonts-base strace)
 
 CI_PACKAGES=(clang-format ccache mold valgrind)

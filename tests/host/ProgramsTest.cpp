@@ -309,6 +309,42 @@ TEST_F(Programs, TheWindowOpensCentredOnTheDisplayAtTheSizeItKeeps) {
     }
 }
 
+TEST_F(Programs, ASaveDeletedWhileTheWindowWasMinimisedIsWrittenAgainWhenTheGameIsClosed) {
+    // Minimised, the game has saved and gone to the background, and closing it does not go there again: only the save
+    // on the way out finds the file gone. Without a window manager, the state that one would set says "minimised".
+    // This test opens an X11 display.
+    if (run("command -v Xvfb && command -v xprop && command -v xwininfo").exitCode != 0) {
+        GTEST_SKIP() << "There is no Xvfb, xprop or xwininfo.";
+    }
+    // Minimised in a later second than the launch saved in, the game has a new time to save; that save has landed once
+    // the background's notification is in the log and another file stands in the save's place. Each wait ends after a
+    // minute, and a game that does not end by itself is killed.
+    const Result result =
+        run(ownDisplay() + GAME +
+            " --save-dir save & game=$!; waited=0; "
+            "until xprop -name Quorravel WM_CLASS >/dev/null || ! kill -0 $game || [ $((waited += 1)) -gt 600 ]; do "
+            "sleep 0.1; done; launched=$(stat -c %i save/save.db); "
+            "until [ $(date +%s) -gt $(stat -c %Y save/save.db) ] || ! kill -0 $game || [ $((waited += 1)) -gt 600 ]; "
+            "do sleep 0.1; done; "
+            "xprop -id $(xwininfo -name Quorravel | awk '/Window id:/ {print $4}') -f _NET_WM_STATE 32a "
+            "-set _NET_WM_STATE _NET_WM_STATE_HIDDEN; waited=0; "
+            "until { grep -qs '\\[notification\\]' err && [ \"$(stat -c %i save/save.db)\" != \"$launched\" ]; } || "
+            "! kill -0 $game || [ $((waited += 1)) -gt 600 ]; do sleep 0.1; done; "
+            "[ \"$(stat -c %i save/save.db)\" != \"$launched\" ] && echo saved >minimised; "
+            "mkdir before && cp save/save.db before/ && rm save/save.db; "
+            "(sleep 20; kill -KILL $game) >/dev/null 2>&1 & watchdog=$!; "
+            "kill $game; wait $game; status=$?; kill $watchdog; exit $status");
+    if (result.exitCode == 77) GTEST_SKIP() << "The test's own X server could not start, or died: " << result.errors;
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    ASSERT_EQ(readFile(sandbox.path("minimised")), "saved\n") << result.errors;
+    EXPECT_THAT(result.errors, HasSubstr("[notification]"));
+    const KeyValueStore before(sandbox.path("before"));
+    ASSERT_FALSE(before.all().empty());
+    const KeyValueStore closed(sandbox.path("save"));
+    EXPECT_EQ(closed.damagedSavePath(), "");
+    EXPECT_TRUE(closed.all() == before.all()) << result.errors;
+}
+
 TEST_F(Programs, TheDriverAnswersEveryLineWithOneLineOfJson) {
     const auto answers =
         drive("--save-dir save --size 852x1136",
@@ -437,6 +473,46 @@ TEST(RefusalBox, SpeaksTheDeviceLanguageWhereTheGameTextsCanSayIt) {
     // A path with a per cent sign of its own is put in as it is.
     const Refusal odd(Refusal::Kind::BusySaveFolder, "/save %s %d", "Another copy of the game is already using it.");
     EXPECT_THAT(refusalText(odd, TraditionalChinese, QUORRAVEL_ASSET_DIR), HasSubstr("/save %s %d"));
+}
+
+TEST_F(Programs, ASaveSyncsItsNewFileAndThenItsFolderAndNothingElse) {
+    // A save lasts once the new file is on the disk and then the folder's record of it: two syncs and no more, or
+    // every trip to the background would wait on the disk again. The two runs differ by one save at their end.
+    if (run("command -v strace").exitCode != 0) GTEST_SKIP() << "There is no strace.";
+    const Result probe = run("strace -f -o /dev/null true");
+    if (probe.exitCode != 0) GTEST_SKIP() << "Programs cannot be traced here: " << probe.errors;
+    const auto syncsOf = [&](const std::string& folder, const std::string& script) {
+        // LeakSanitizer stops the world with the same calls that strace makes, which a traced program cannot.
+        const Result result =
+            run("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -y -e "
+                "trace=fsync,fdatasync,sync_file_range,syncfs,sync -o " +
+                    folder + ".trace " + DRIVER + " --save-dir " + folder,
+                script);
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        // "1234  fdatasync(4</path/save.db.writing>) = 0" is "fdatasync save/save.db.writing".
+        const std::string path = std::filesystem::canonical(sandbox.path(folder)).string();
+        const std::regex call(R"(^\d+ +(\w+)\((?:\d+<([^>]*)>)?)");
+        std::vector<std::string> syncs;
+        std::istringstream lines(readFile(sandbox.path(folder + ".trace")).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch found;
+            if (!std::regex_search(line, found, call)) continue;
+            std::string file = found[2];
+            if (file.starts_with(path)) file.replace(0, path.size(), "save");
+            syncs.push_back(found[1].str() + " " + file);
+        }
+        return syncs;
+    };
+    // A background right after a foreground has nothing new to save; one after a second of play has.
+    const std::string played = "frames 60\nbackground\nforeground\nframes 60\n";
+    const std::vector<std::string> fewer = syncsOf("fewer", played), more = syncsOf("more", played + "background\n");
+    const std::vector<std::string> save = {"fdatasync save/save.db.writing", "fsync save"};
+    ASSERT_FALSE(fewer.empty());
+    std::vector<std::string> saves;
+    while (saves.size() < fewer.size()) saves.insert(saves.end(), save.begin(), save.end());
+    EXPECT_EQ(fewer, saves);
+    saves.insert(saves.end(), save.begin(), save.end());
+    EXPECT_EQ(more, saves);
 }
 
 }  // namespace

@@ -361,6 +361,27 @@ INSTANTIATE_TEST_SUITE_P(Kills, UnseenClear,
                              return format("Stage%dAfter%dFrames", info.param.stage, info.param.frames);
                          });
 
+/// A save that owes the story of a stage it has not cleared, with or without a battle of that stage saved, as an edited
+/// save may. No game of ours writes it.
+class StoryOwedWithoutAClear : public ResumedBattle, public testing::WithParamInterface<bool> {};
+
+TEST_P(StoryOwedWithoutAClear, IsDroppedAndTheLoadingSceneLeadsWhereItWouldWithoutIt) {
+    const bool battleSaved = GetParam();
+    ASSERT_TRUE(begin({.monsters = bystander()}));
+    ASSERT_FALSE(manager().isStageCleared(0));
+    DataManager::getInstance().saveData("SAVE_GAME_CLEAR_STORY_OWED_KEY", true);
+    if (!battleSaved) DataManager::getInstance().saveData("SAVE_GAME_BATTLE_KEY", false);
+    game.frames();
+
+    // The story would show a clear that never was.
+    ASSERT_TRUE(relaunchTowardsTheStage());
+    EXPECT_TRUE(waitForScene(game, battleSaved ? "GameScene" : "StageSelectScene")) << game.sceneName();
+    EXPECT_FALSE(manager().isClearStoryOwed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, StoryOwedWithoutAClear, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "WithABattle" : "OnTheMap"); });
+
 TEST_F(ResumedBattle, MapSavedAsItScrollsComesBackWhereTheBoardIs) {
     ASSERT_TRUE(begin({.monsters = bystander(), .round = 49}));
     aimAndThrow(game, UP);
