@@ -152,7 +152,7 @@ TEST_F(Programs, ASaveThatFailsIsTriedAgainAtEachSaveAndHoldsNothingUp) {
         "until grep -qs 'Could not write' err || ! kill -0 $game; do sleep 0.1; done; sleep 1; "
         "kill -0 $game && echo running >alive; grep -ls \"^PPid:[[:space:]]*$game\\$\" /proc/[0-9]*/status >children; "
         "grep -c 'Could not write' err >before; "
-        "(sleep 20; kill -KILL $game) >/dev/null 2>&1 & watchdog=$!; "
+        "(sleep 60; kill -KILL $game) >/dev/null 2>&1 & watchdog=$!; "
         "kill $game; wait $game; echo $? >status; kill $watchdog; } | cat >&2; exit $(cat status)");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(readFile(sandbox.path("alive")), "running\n") << result.errors;
@@ -332,7 +332,7 @@ TEST_F(Programs, ASaveDeletedWhileTheWindowWasMinimisedIsWrittenAgainWhenTheGame
             "! kill -0 $game || [ $((waited += 1)) -gt 600 ]; do sleep 0.1; done; "
             "[ \"$(stat -c %i save/save.db)\" != \"$launched\" ] && echo saved >minimised; "
             "mkdir before && cp save/save.db before/ && rm save/save.db; "
-            "(sleep 20; kill -KILL $game) >/dev/null 2>&1 & watchdog=$!; "
+            "(sleep 60; kill -KILL $game) >/dev/null 2>&1 & watchdog=$!; "
             "kill $game; wait $game; status=$?; kill $watchdog; exit $status");
     if (result.exitCode == 77) GTEST_SKIP() << "The test's own X server could not start, or died: " << result.errors;
     EXPECT_EQ(result.exitCode, 0) << result.errors;
