@@ -28,22 +28,17 @@ inline constexpr const char* FIRST_SPEED_UP_WAIT = "SAVE_GAME_FIRST_TIME_SPEED_U
 inline constexpr const char* FIRST_SPEED_UP_OFFERED = "SAVE_GAME_FIRST_TIME_SPEED_UP_KEY";
 inline constexpr const char* SAVED_AT = "SAVE_GAME_SLEEP_TIME_KEY";
 
+// Kept by other managers, and named here for the check below.
+inline constexpr const char* LANGUAGE = "KEY_LANGUAGE";
+inline constexpr const char* OFFLINE_LEFT_AT = "TRILLION_KEY_LOCAL_TIME";
+inline constexpr const char* OFFLINE_TOTAL_TIME = "TRILLION_KEY_TOTAL_TIME";
+
 /// Values that the game always encrypts, by which the settings' key is checked: the launch's own (the language, and
-/// the offline score's clock, kept by their managers under these names) and those of every save of a game under way.
-inline constexpr const char* ALWAYS_ENCRYPTED[] = {"KEY_LANGUAGE",
-                                                   "TRILLION_KEY_LOCAL_TIME",
-                                                   "TRILLION_KEY_TOTAL_TIME",
-                                                   RUN.coins,
-                                                   RUN.stageCoins,
-                                                   RUN.kills,
-                                                   RUN.playSeconds,
-                                                   DIAMONDS,
-                                                   RESET_LEVEL,
-                                                   SCORE,
-                                                   HIGHEST_SCORE,
-                                                   HIGHEST_ROUND,
-                                                   STAGE,
-                                                   SAVED_AT};
+/// the offline score's clock) and those of every save of a game under way.
+inline constexpr const char* ALWAYS_ENCRYPTED[] = {LANGUAGE,       OFFLINE_LEFT_AT, OFFLINE_TOTAL_TIME, RUN.coins,
+                                                   RUN.stageCoins, RUN.kills,       RUN.playSeconds,    DIAMONDS,
+                                                   RESET_LEVEL,    SCORE,           HIGHEST_SCORE,      HIGHEST_ROUND,
+                                                   STAGE,          SAVED_AT};
 
 // These take the stage.
 inline constexpr const char* STAGE_CLEARED = "SAVE_GAME_STAGE_CLEAR_KEY_ID_%02d";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SaveKeys.h"
 #include "engine/base/Calendar.h"
 #include "engine/base/Format.h"
 #include "number/Saturating.h"
@@ -17,9 +18,7 @@ constexpr const char* SCORE_KEY = "TRILLION_KEY_SCORE";
 constexpr const char* MAX_SCORE_KEY = "TRILLION_KEY_MAX_SCORE";
 constexpr const char* TAP_COUNT_KEY = "TRILLION_KEY_TAP_COUNT";
 constexpr const char* TAP_SCORE_KEY = "TRILLION_KEY_TAP_SCORE";
-constexpr const char* LOCAL_TIME_KEY = "TRILLION_KEY_LOCAL_TIME";
 constexpr const char* FEVER_TIME_KEY = "TRILLION_KEY_FEVER_TIME";
-constexpr const char* TOTAL_TIME_KEY = "TRILLION_KEY_TOTAL_TIME";
 
 // The store's integers have only 32 bits, so these go as text.
 void saveWide(const char* key, std::int64_t value) {
@@ -76,15 +75,15 @@ std::int64_t Trillion::getTotalProduceRate() const {
 }
 
 void Trillion::saveLocalTime() const {
-    DataManager::getInstance().saveData(LOCAL_TIME_KEY, static_cast<int>(calendar().now()));
+    DataManager::getInstance().saveData(SaveKey::OFFLINE_LEFT_AT, static_cast<int>(calendar().now()));
     DataManager::getInstance().saveData(FEVER_TIME_KEY, feverSecondsLeft_);
-    saveWide(TOTAL_TIME_KEY, totalTime_);
+    saveWide(SaveKey::OFFLINE_TOTAL_TIME, totalTime_);
 }
 
 int Trillion::loadLocalTime() {
-    const int leftAt = DataManager::getInstance().loadCount(LOCAL_TIME_KEY);
+    const int leftAt = DataManager::getInstance().loadCount(SaveKey::OFFLINE_LEFT_AT);
     feverSecondsLeft_ = DataManager::getInstance().loadData(FEVER_TIME_KEY, 0.0f);
-    totalTime_ = loadWide(TOTAL_TIME_KEY);
+    totalTime_ = loadWide(SaveKey::OFFLINE_TOTAL_TIME);
     if (leftAt == 0 || !tuned_ || tuning_.sleepRatio <= 0) return 0;
 
     const std::int64_t longest = std::max(tuning_.maxSleepHour, 0);

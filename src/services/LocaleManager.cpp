@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/SaveKeys.h"
 #include "engine/base/Files.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -13,7 +14,6 @@ namespace quorravel {
 
 namespace {
 
-constexpr const char* KEY_LANGUAGE = "KEY_LANGUAGE";
 constexpr int NOT_SAVED = -1;
 
 struct StringTable {
@@ -36,7 +36,7 @@ const StringTable& tableFor(LanguageType language) {
 }  // namespace
 
 LocaleManager::LocaleManager() {
-    const int saved = DataManager::getInstance().loadData(KEY_LANGUAGE, NOT_SAVED);
+    const int saved = DataManager::getInstance().loadData(SaveKey::LANGUAGE, NOT_SAVED);
     specified_ = saved != NOT_SAVED;
     language_ = specified_ ? static_cast<LanguageType>(saved) : tableFor(platform().deviceLanguage()).language;
     loadStrings();
@@ -50,7 +50,7 @@ void LocaleManager::loadStrings() {
 bool LocaleManager::setLanguage(LanguageType language) {
     if (tableFor(language).language != language || (specified_ && language == language_)) return false;
     language_ = language;
-    DataManager::getInstance().saveData(KEY_LANGUAGE, static_cast<int>(language));
+    DataManager::getInstance().saveData(SaveKey::LANGUAGE, static_cast<int>(language));
     loadStrings();
     return true;
 }
