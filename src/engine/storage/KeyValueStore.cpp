@@ -137,8 +137,9 @@ std::optional<std::string> KeyValueStore::write() {
     const bool present = found.id && !found.bytes.empty();
     const bool own = present ? onDisk_ == found.bytes : !onDisk_;
     if (own && !changed_) return std::nullopt;
-    if (!own && present) {
-        if (auto failed = keepFound(found.bytes)) return failed;
+    const std::string kind = !own && present ? kindOf(found.bytes) : "";
+    if (!kind.empty()) {
+        if (auto failed = keepFound(found.bytes, kind)) return failed;
     }
 
     const std::string image = SaveImage::write(values_);
@@ -150,19 +151,18 @@ std::optional<std::string> KeyValueStore::write() {
     changed_ = false;
 
     if (lost) logWarning("store", path() + " was deleted or emptied while the game ran, and is whole again.");
-    if (!own && present)
-        tellKept(kept_, path() + (kindOf(found.bytes) == "damaged" ? " was damaged" : " was replaced"));
+    if (!kind.empty()) tellKept(kept_, path() + " was " + kind);
     kept_.clear();
     keptBytes_.clear();
     if (!movedIn.empty()) tellKept(movedIn, path() + " was replaced as it was saved");
     return std::nullopt;
 }
 
-std::optional<std::string> KeyValueStore::keepFound(const std::string& bytes) {
+std::optional<std::string> KeyValueStore::keepFound(const std::string& bytes, const std::string& kind) {
     // Kept when a save was tried before, which failed.
     if (!kept_.empty() && keptBytes_ == bytes) return std::nullopt;
     std::string name;
-    if (auto failed = place_->keep(kindOf(bytes), name)) return failed;
+    if (auto failed = place_->keep(kind, name)) return failed;
     kept_ = name;
     keptBytes_ = bytes;
     return std::nullopt;

@@ -36,7 +36,7 @@ struct StoreNotice {
 };
 
 /// Texts under keys, kept in "save.db" in the save folder. Reads come from memory. What is flushed during one frame or
-/// one lifecycle hook is committed as one transaction at its end, so a save is on disk whole or not at all.
+/// one lifecycle hook is written at its end as one whole save, so a save is on disk whole or not at all.
 class KeyValueStore {
 public:
     /// Throws `StoreError` when the folder or its save cannot be read, or another copy of the game is using them.
@@ -83,9 +83,10 @@ private:
     void load();
     /// What went wrong, if anything.
     std::optional<std::string> write();
-    /// Keeps the file found in the save's place, once. Says what went wrong, if anything.
-    std::optional<std::string> keepFound(const std::string& bytes);
+    /// Keeps the file found in the save's place, once, as "replaced" or "damaged". Says what went wrong, if anything.
+    std::optional<std::string> keepFound(const std::string& bytes, const std::string& kind);
     void tellKept(const std::string& kept, const std::string& what);
+    void tell(StoreNotice notice);
 
     std::string directory_;
     std::unique_ptr<SavePlace> place_;
@@ -99,7 +100,6 @@ private:
     bool changed_ = false;
     bool flushRequested_ = false;
     bool failing_ = false;
-    void tell(StoreNotice notice);
 
     std::function<void(const StoreNotice&)> tell_;
     std::vector<StoreNotice> untold_;
