@@ -31,6 +31,8 @@ struct Refusal : std::runtime_error {
         /// The file.
         UnreadableSave,
         SaveOfAnotherKey,
+        /// The file, damaged, which cannot be moved out of the save's place.
+        DamagedSaveStuck,
         /// The kinds above have texts; this one is told in English only, such as a window that cannot open.
         Untranslated,
     };

@@ -55,7 +55,7 @@ void KeyValueStore::load() {
     // of the game either.
     std::string aside;
     if (const auto failed = place_->setAside("damaged", aside)) {
-        throw StoreError(Refusal::Kind::UnreadableSave, path(),
+        throw StoreError(Refusal::Kind::DamagedSaveStuck, path(),
                          "The save " + path() + " is damaged, and cannot be set aside (" + *failed + ").");
     }
     damagedSavePath_ = aside;

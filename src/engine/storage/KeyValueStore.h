@@ -27,6 +27,8 @@ struct StoreNotice {
         SaveFailing,
         /// The save was damaged when the game started, and is kept under `path`. A new game begins.
         DamagedSaveSetAside,
+        /// The save was damaged when the game started, and is kept under `path`. The game goes on from the save before.
+        EarlierSaveRestored,
         /// A file found in the save's place while the game ran is kept under `path`, and the save is whole again.
         FoundFileKept,
     };
@@ -72,6 +74,9 @@ public:
     /// after a save has succeeded), a damaged save set aside, a file found in the save's place and kept. What happened
     /// while nobody listened, such as a damaged save found at the start, is told as soon as someone does.
     void onNotice(std::function<void(const StoreNotice&)> tell);
+
+    /// Whether the last save that was tried failed: what was flushed before it is not all on disk.
+    bool failing() const { return failing_; }
 
     const std::unordered_map<std::string, std::string>& all() const { return values_; }
     /// The save file, where a link in the save folder leads.

@@ -20,6 +20,7 @@ int textIndex(StoreNotice::Kind kind) {
         case StoreNotice::Kind::SaveFailing: return 0;
         case StoreNotice::Kind::DamagedSaveSetAside: return 1;
         case StoreNotice::Kind::FoundFileKept: return 2;
+        case StoreNotice::Kind::EarlierSaveRestored: return 3;
     }
     return 0;
 }
