@@ -75,14 +75,6 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         {"XDG_DATA_HOME=$PWD/data " + DRIVER + " --save-dir ''", "--save-dir"},
         {DRIVER + " --save-dir s --settings ''", "--settings"},
     };
-    // A save in whose place stands something that cannot hold one.
-    ASSERT_EQ(run("mkdir loop dangling device folder pipe && ln -s save.db loop/save.db && ln -s lost.db "
-                  "dangling/save.db && ln -s /dev/null device/save.db && mkdir folder/save.db && mkfifo pipe/save.db")
-                  .exitCode,
-              0);
-    for (const std::string save : {"loop", "dangling", "device", "folder", "pipe"}) {
-        cases.push_back({DRIVER + " --save-dir " + save, save + "/save.db"});
-    }
     const std::pair<const char*, const char*> wrongSettings[] = {
         {R"({"saveKey": 5})", "saveKey"},
         {R"({"saveKey": ["swordsbounce"]})", "saveKey"},
@@ -105,6 +97,44 @@ TEST_F(Programs, WhatKeepsTheGameFromStartingIsToldInOneSentence) {
         EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
     }
     EXPECT_FALSE(std::filesystem::exists(sandbox.path("data")));
+}
+
+TEST_F(Programs, WhatStandsInTheSavesPlaceThatCannotHoldASaveIsKeptBesideAndThePlayGoesOn) {
+    namespace fs = std::filesystem;
+    // Found at the start, or made under the running game before it saves. A pipe once held the game up for good, so
+    // each game has a time of its own to end in.
+    const std::string made =
+        "mkdir loop dangling device folder pipe && ln -s save.db loop/save.db && ln -s lost.db "
+        "dangling/save.db && ln -s /dev/null device/save.db && mkdir folder/save.db && "
+        "mkfifo pipe/save.db";
+    ASSERT_EQ(run(made).exitCode, 0);
+    const auto play = [&](const std::string& folder, const std::string& meanwhile) {
+        return run("{ echo frames 60; echo background; echo foreground; sleep 1; " + meanwhile +
+                   " echo frames 60; echo background; } | " + "timeout -s KILL 120 " + DRIVER + " --save-dir " +
+                   folder);
+    };
+    for (const std::string folder : {"loop", "dangling", "device", "folder", "pipe"}) {
+        SCOPED_TRACE(folder);
+        const fs::file_status before = fs::symlink_status(sandbox.path(folder + "/save.db"));
+        const Result result = play(folder, "");
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sandbox.path(folder + "/save.db"))));
+        EXPECT_EQ(fs::symlink_status(sandbox.path(folder + "/save.db.damaged-1")).type(), before.type());
+        EXPECT_FALSE(KeyValueStore(sandbox.path(folder)).all().empty());
+    }
+    for (const std::string name : {"save.db", "save.db.writing"}) {
+        SCOPED_TRACE("a pipe made at " + name + " as the game runs");
+        const Result result = play("later", "rm -rf later/" + name + "; mkfifo later/" + name + ";");
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sandbox.path("later/save.db"))));
+        EXPECT_FALSE(KeyValueStore(sandbox.path("later")).all().empty());
+        std::vector<std::string> pipes;
+        for (const auto& entry : fs::directory_iterator(sandbox.path("later"))) {
+            if (entry.symlink_status().type() == fs::file_type::fifo) pipes.push_back(entry.path().filename());
+        }
+        EXPECT_EQ(pipes, std::vector<std::string>{"save.db.replaced-1"});
+        fs::remove_all(sandbox.path("later"));
+    }
 }
 
 TEST_F(Programs, ASaveThatTheKeyCannotReadIsRefusedAndLeftAsItIs) {

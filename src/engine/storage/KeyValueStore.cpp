@@ -38,28 +38,49 @@ const std::string& KeyValueStore::path() const {
 }
 
 void KeyValueStore::load() {
-    if (const auto failed = place_->finishOlderWrite()) {
-        throw StoreError(Refusal::Kind::UnreadableSave, path(),
-                         "The save " + path() + " cannot be read (" + *failed + ").");
+    SaveFiles::Found found = place_->read();
+    if (found.what == SaveFiles::Found::What::File && place_->olderWritePending()) {
+        // An older version of the game was stopped in the middle of a save, or another tool left its changes beside.
+        if (const auto failed = place_->finishOlderWrite())
+            return recover("its last change cannot be played back (" + *failed + ")");
+        found = place_->read();
     }
-    const SavePlace::Found found = place_->read();
-    if (!found.failure.empty())
-        throw StoreError(Refusal::Kind::UnreadableSave, path(),
-                         "The save " + path() + " cannot be read (" + found.failure + ").");
-    if (!found.id) return;
-    if (SaveImage::read(found.bytes, values_) == SaveImage::Reading::Sound) {
-        if (!found.bytes.empty()) onDisk_ = found.bytes;
-        return;
+    switch (found.what) {
+        case SaveFiles::Found::What::Nothing: place_->clearEarlier(); return;
+        case SaveFiles::Found::What::Unread: return recover(found.failure);
+        case SaveFiles::Found::What::File: break;
     }
+    if (SaveImage::read(found.bytes, values_) != SaveImage::Reading::Sound) return recover("it is damaged");
+    if (!found.bytes.empty()) onDisk_ = found.bytes;
+    place_->clearEarlier();
+}
+
+void KeyValueStore::recover(const std::string& why) {
+    // Only a save that the game wrote whole, with the seal of every value, is taken up in its place.
+    const SaveFiles::Found earlier = place_->readEarlier();
+    std::unordered_map<std::string, std::string> values;
+    bool sealed = false;
+    const bool usable =
+        earlier.holdsBytes() && SaveImage::read(earlier.bytes, values, &sealed) == SaveImage::Reading::Sound && sealed;
     // Playing on without a save that may be sound would end in writing over it. Another program's database is no save
     // of the game either.
     std::string aside;
-    if (const auto failed = place_->setAside("damaged", aside)) {
+    if (const auto failed = place_->keep("damaged", KeptFile::How::Away, aside)) {
         throw StoreError(Refusal::Kind::DamagedSaveStuck, path(),
                          "The save " + path() + " is damaged, and cannot be set aside (" + *failed + ").");
     }
     damagedSavePath_ = aside;
-    logWarning("store", "The save was damaged. It is kept as " + aside + ", and a new game begins.");
+    values_.clear();
+    if (usable && !place_->restoreEarlier()) {
+        values_ = std::move(values);
+        onDisk_ = earlier.bytes;
+        logWarning("store", "The save could not be read: " + why + ". It is kept as " + aside +
+                                ", and the game goes on from the save before it.");
+        tell({StoreNotice::Kind::EarlierSaveRestored, aside});
+        return;
+    }
+    place_->clearEarlier();
+    logWarning("store", "The save could not be read: " + why + ". It is kept as " + aside + ", and a new game begins.");
     tell({StoreNotice::Kind::DamagedSaveSetAside, aside});
 }
 
@@ -128,43 +149,49 @@ void KeyValueStore::tell(StoreNotice notice) {
 
 std::optional<std::string> KeyValueStore::write() {
     if (auto failed = place_->hold()) return failed;
-    std::string kept;
-    if (auto failed = place_->holdLink(kept)) return failed;
-    if (!kept.empty()) tellKept(kept, directory_ + "/save.db was no longer the link to the save");
+    std::string linkKept;
+    if (auto failed = place_->holdLink(linkKept)) return failed;
+    if (!linkKept.empty()) tellKept(linkKept, directory_ + "/save.db was no longer the link to the save");
 
-    const SavePlace::Found found = place_->read();
-    if (!found.failure.empty()) return "what stands in its place cannot be read: " + found.failure;
-    const bool present = found.id && !found.bytes.empty();
-    const bool own = present ? onDisk_ == found.bytes : !onDisk_;
+    const SaveFiles::Found found = place_->read();
+    const bool unread = found.what == SaveFiles::Found::What::Unread;
+    const bool own = found.holdsBytes() ? onDisk_ == found.bytes : !unread && !onDisk_;
     if (own && !changed_) return std::nullopt;
-    const std::string kind = !own && present ? kindOf(found.bytes) : "";
-    if (!kind.empty()) {
-        if (auto failed = keepFound(found.bytes, kind)) return failed;
+    if (!own && (found.holdsBytes() || unread)) {
+        if (auto failed = keepFound(found)) return failed;
     }
 
     const std::string image = SaveImage::write(values_);
     if (image.empty()) return "the save cannot be made in memory";
-    std::string movedIn;
-    if (auto failed = place_->put(image, found.id, kindOf, movedIn)) return failed;
-    const bool lost = onDisk_ && !present;
+    const SavePlace::Put put = place_->put(image, unread ? SaveFiles::Found{} : found, kindOf);
+    if (!put.placed) return put.failure;
+    const bool lost = onDisk_ && !found.holdsBytes() && kept_.empty();
     onDisk_ = image;
     changed_ = false;
 
     if (lost) logWarning("store", path() + " was deleted or emptied while the game ran, and is whole again.");
-    if (!kind.empty()) tellKept(kept_, path() + " was " + kind);
+    if (!kept_.empty()) tellKept(kept_, path() + " was " + keptKind_);
     kept_.clear();
-    keptBytes_.clear();
-    if (!movedIn.empty()) tellKept(movedIn, path() + " was replaced as it was saved");
-    return std::nullopt;
+    keptFound_.reset();
+    for (const auto& [kept, what] : put.kept) tellKept(kept, what);
+    // In place but perhaps not lasting, the save is made again at the next flush.
+    if (!put.failure.empty()) changed_ = true;
+    return put.failure.empty() ? std::nullopt : std::optional(put.failure);
 }
 
-std::optional<std::string> KeyValueStore::keepFound(const std::string& bytes, const std::string& kind) {
+std::optional<std::string> KeyValueStore::keepFound(const SaveFiles::Found& found) {
     // Kept when a save was tried before, which failed.
-    if (!kept_.empty() && keptBytes_ == bytes) return std::nullopt;
-    std::string name;
-    if (auto failed = place_->keep(kind, name)) return failed;
-    kept_ = name;
-    keptBytes_ = bytes;
+    if (!kept_.empty() && keptFound_ && keptFound_->sameAs(found)) return std::nullopt;
+    // What cannot be read is no save, and goes aside at once. A file stays until the save takes its place.
+    const bool file = found.what == SaveFiles::Found::What::File;
+    const std::string kind = file ? kindOf(found.bytes) : "replaced";
+    std::string kept;
+    if (auto failed = place_->keep(kind, file ? KeptFile::How::SecondName : KeptFile::How::Away, kept)) {
+        return "what was found in its place cannot be kept: " + *failed;
+    }
+    kept_ = kept;
+    keptKind_ = file ? kind : "replaced by what is no save (" + found.failure + ")";
+    keptFound_ = found;
     return std::nullopt;
 }
 

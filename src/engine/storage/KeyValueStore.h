@@ -9,16 +9,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Refusal.h"
+#include "engine/storage/SaveFiles.h"
+#include "engine/storage/StoreError.h"
 
 namespace quorravel {
 
 class SavePlace;
-
-/// The save folder cannot be used. The message is a sentence for the player.
-struct StoreError : Refusal {
-    using Refusal::Refusal;
-};
 
 /// What the store tells the player of, beside its log line.
 struct StoreNotice {
@@ -88,8 +84,10 @@ private:
     void load();
     /// What went wrong, if anything.
     std::optional<std::string> write();
-    /// Keeps the file found in the save's place, once, as "replaced" or "damaged". Says what went wrong, if anything.
-    std::optional<std::string> keepFound(const std::string& bytes, const std::string& kind);
+    /// Takes up the save before the last when the save cannot be, or else begins anew, keeping the save aside.
+    void recover(const std::string& why);
+    /// Keeps what was found in the save's place, once. Says what went wrong, if anything.
+    std::optional<std::string> keepFound(const SaveFiles::Found& found);
     void tellKept(const std::string& kept, const std::string& what);
     void tell(StoreNotice notice);
 
@@ -98,9 +96,10 @@ private:
     std::string damagedSavePath_;
     /// What the file in the save's place holds, as the store last wrote or found it; none while nothing is on disk.
     std::optional<std::string> onDisk_;
-    /// The file found in the save's place and kept, until the save is in its place, so that a save tried again does not
+    /// What was found in the save's place and kept, until the save is in its place, so that a save tried again does not
     /// keep it twice.
-    std::string kept_, keptBytes_;
+    std::string kept_, keptKind_;
+    std::optional<SaveFiles::Found> keptFound_;
     std::unordered_map<std::string, std::string> values_;
     bool changed_ = false;
     bool flushRequested_ = false;

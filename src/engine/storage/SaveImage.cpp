@@ -81,8 +81,9 @@ std::string write(const std::unordered_map<std::string, std::string>& values) {
     return image;
 }
 
-Reading read(const std::string& bytes, std::unordered_map<std::string, std::string>& values) {
+Reading read(const std::string& bytes, std::unordered_map<std::string, std::string>& values, bool* sealed) {
     values.clear();
+    if (sealed) *sealed = true;
     if (bytes.empty()) return Reading::Sound;
     const Database database = inMemory();
     // Read only, SQLite leaves the bytes as they are.

@@ -23,7 +23,7 @@ std::string write(const std::unordered_map<std::string, std::string>& values);
 
 /// Checks every page of the bytes and reads their values. An empty file is a sound save that holds nothing. Other
 /// tables beside the values, as older versions of the game kept, are left alone.
-Reading read(const std::string& bytes, std::unordered_map<std::string, std::string>& values);
+Reading read(const std::string& bytes, std::unordered_map<std::string, std::string>& values, bool* sealed = nullptr);
 
 }  // namespace SaveImage
 
