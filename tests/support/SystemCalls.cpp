@@ -34,18 +34,18 @@ bool allowed(Call call) {
         const std::lock_guard lock(guard);
         Rule& rule = rules[static_cast<std::size_t>(call)];
         ++rule.made;
-        if (rule.failures > 0) {
-            --rule.failures;
-            errno = rule.error;
-            return false;
-        }
         if (rule.actions > 0) {
             --rule.actions;
             action = rule.action;
         }
     }
     if (action) action();
-    return true;
+    const std::lock_guard lock(guard);
+    Rule& rule = rules[static_cast<std::size_t>(call)];
+    if (rule.failures <= 0) return true;
+    --rule.failures;
+    errno = rule.error;
+    return false;
 }
 
 template <class Function>

@@ -1,0 +1,278 @@
+// What the store finds in the save's place and beside it, and file systems that refuse some of what it asks.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/StoreTest.h"
+#include "support/SystemCalls.h"
+
+namespace quorravel {
+namespace {
+
+namespace fs = std::filesystem;
+using SystemCalls::Call;
+
+/// The highest the memory of this process has been, in kilobytes.
+long peakMemory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+/// Runs the work in a process of its own, which a wait for ever ends within a minute.
+bool withinAMinute(const std::function<void()>& work) {
+    return runInChildProcess([&] {
+        alarm(60);
+        work();
+    });
+}
+
+struct StoreFinds : Store {
+    const std::string folder = sandbox.path("save"), file = folder + "/save.db", writing = file + ".writing";
+
+    /// Two saves, after which the one before the last waits beside the save.
+    void saveTwice(KeyValueStore& game) {
+        save(game, 1);
+        save(game, 2);
+        ASSERT_TRUE(fs::is_regular_file(writing));
+    }
+
+    /// The names in the folder beside the save and the file it is written into.
+    std::set<std::string> besides() const {
+        std::set<std::string> names = filesIn(folder);
+        names.erase("save.db");
+        names.erase("save.db.writing");
+        return names;
+    }
+};
+
+TEST_F(StoreFinds, WhatStandsWhereTheSaveIsWrittenIsKeptAsideAndNeverWrittenThrough) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& writing)> apply;
+        /// Whether it is kept beside the save, rather than left to its other name.
+        bool kept;
+    } things[] = {
+        // Made right after a save, a pipe can have the number of the file that it replaces.
+        {"a pipe", [](const std::string& at) { fs::remove(at), mkfifo(at.c_str(), 0644); }, true},
+        {"a folder",
+         [](const std::string& at) {
+             fs::remove(at);
+             fs::create_directories(at + "/inside");
+         },
+         true},
+        {"a backup's second name, as a copy of the folder by links makes",
+         [this](const std::string& at) { fs::create_hard_link(at, sandbox.path("backup.db")); }, false},
+    };
+    for (const auto& [name, apply, kept] : things) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        fs::remove(sandbox.path("backup.db"));
+        std::string backup;
+        ASSERT_TRUE(withinAMinute([&] {
+            KeyValueStore game(folder);
+            std::vector<StoreNotice> told;
+            game.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+            saveTwice(game);
+            const fs::file_type type = (apply(writing), fs::symlink_status(writing).type());
+            backup = readFile(sandbox.path("backup.db")).value_or("");
+            for (const int generation : {3, 4, 5}) save(game, generation);
+            EXPECT_EQ(sandbox.errors(), std::vector<std::string>{});
+            if (kept) {
+                EXPECT_EQ(besides(), std::set<std::string>{"save.db.replaced-1"});
+                EXPECT_EQ(fs::symlink_status(file + ".replaced-1").type(), type);
+                EXPECT_EQ(told, (std::vector<StoreNotice>{{StoreNotice::Kind::FoundFileKept, file + ".replaced-1"}}));
+            } else {
+                EXPECT_EQ(besides(), std::set<std::string>{});
+                EXPECT_EQ(told, std::vector<StoreNotice>{});
+                EXPECT_TRUE(readFile(sandbox.path("backup.db")) == backup);
+            }
+        }));
+        EXPECT_EQ(savedGeneration(), 5);
+    }
+}
+
+TEST_F(StoreFinds, WhatStandsInTheSavesPlaceIsKeptOnceAndToldOnceWhateverItIs) {
+    const std::string elsewhere = sandbox.write("elsewhere.db", anotherSave());
+    const std::string other = *readFile(elsewhere);
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+        std::function<void(const std::string& kept)> check;
+    } things[] = {
+        {"a link to another save",
+         [&] {
+             fs::remove(file);
+             fs::create_symlink(elsewhere, file);
+         },
+         [&](const std::string& kept) { EXPECT_EQ(fs::read_symlink(kept), elsewhere); }},
+        {"a pipe", [&] { fs::remove(file), mkfifo(file.c_str(), 0644); },
+         [&](const std::string& kept) { EXPECT_TRUE(fs::is_fifo(kept)); }},
+        // Never read, it takes no memory.
+        {"a file far larger than a save",
+         [&] {
+             fs::remove(file);
+             std::ofstream(file) << "x";
+             fs::resize_file(file, 256 << 20);
+         },
+         [&](const std::string& kept) { EXPECT_EQ(fs::file_size(kept), 256u << 20); }},
+        {"a save written into by another program as it is swapped",
+         [&] {
+             SystemCalls::before(Call::Swap, [&] {
+                 const int out = ::open(file.c_str(), O_WRONLY);
+                 EXPECT_EQ(pwrite(out, other.data(), other.size(), 0), static_cast<ssize_t>(other.size()));
+                 close(out);
+             });
+         },
+         [&](const std::string& kept) { EXPECT_TRUE(readFile(kept) == other); }},
+    };
+    for (const auto& [name, apply, check] : things) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        const SystemCalls::Rules rules;
+        ASSERT_TRUE(withinAMinute([&] {
+            KeyValueStore game(folder);
+            std::vector<StoreNotice> told;
+            game.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+            saveTwice(game);
+            const long memory = peakMemory();
+            apply();
+            for (const int generation : {3, 4}) save(game, generation);
+            EXPECT_LT(peakMemory() - memory, 64 << 10);
+            EXPECT_EQ(sandbox.errors(), std::vector<std::string>{});
+            EXPECT_EQ(besides(), std::set<std::string>{"save.db.replaced-1"});
+            EXPECT_EQ(told, (std::vector<StoreNotice>{{StoreNotice::Kind::FoundFileKept, file + ".replaced-1"}}));
+            check(file + ".replaced-1");
+        }));
+        EXPECT_EQ(savedGeneration(), 4);
+        EXPECT_TRUE(readFile(elsewhere) == other);
+    }
+}
+
+TEST_F(StoreFinds, WhereTheFileSystemRefusesToSwapOrLinkNothingThatWasFoundIsLost) {
+    const std::string other = anotherSave();
+    const auto moveIn = [&] { fs::rename(sandbox.write("incoming", other), file); };
+    const struct {
+        const char* name;
+        /// Sets the rules for the save after two.
+        std::function<void()> rules;
+        /// How the file that came is kept.
+        std::string kept = "save.db.replaced-1";
+    } cases[] = {
+        {"no swap, and a file moved in as the save is put in place",
+         [&] {
+             SystemCalls::fail(Call::Swap, EINVAL);
+             SystemCalls::before(Call::Swap, moveIn);
+         }},
+        {"no swap at all",
+         [&] {
+             SystemCalls::fail(Call::Swap, ENOSYS);
+             SystemCalls::before(Call::Swap, moveIn);
+         }},
+        {"no swap nor second names, and another save copied over it",
+         [&] {
+             sandbox.write("save/save.db", other);
+             SystemCalls::fail(Call::Swap, EINVAL);
+             SystemCalls::fail(Call::SecondName, EPERM);
+         }},
+        {"the file that came cannot be moved to its name at first",
+         [&] {
+             SystemCalls::before(Call::Swap, moveIn);
+             SystemCalls::fail(Call::MoveWhereNothingIs, EIO, 1);
+             SystemCalls::fail(Call::Move, EIO, 1);
+         }},
+        {"a file comes under the name it is to be kept as",
+         [&] {
+             SystemCalls::before(Call::Swap, moveIn);
+             const auto squat = [&] {
+                 if (!fs::exists(file + ".replaced-1")) sandbox.write("save/save.db.replaced-1", "someone's");
+             };
+             SystemCalls::before(Call::MoveWhereNothingIs, squat);
+             SystemCalls::before(Call::Move, squat);
+         },
+         "save.db.replaced-2"},
+        {"the save deleted, and a file comes just as the new one goes where nothing stood",
+         [&] {
+             fs::remove(file);
+             bool once = false;
+             const auto come = [&, once]() mutable {
+                 if (!std::exchange(once, true) && !fs::exists(file)) moveIn();
+             };
+             SystemCalls::before(Call::MoveWhereNothingIs, come);
+             SystemCalls::before(Call::Move, come);
+         }},
+    };
+    for (const auto& [name, rules, kept] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        const SystemCalls::Rules cleared;
+        ASSERT_TRUE(withinAMinute([&] {
+            KeyValueStore game(folder);
+            saveTwice(game);
+            rules();
+            save(game, 3);
+            SystemCalls::clear();
+            save(game, 4);
+            save(game, 5);
+            EXPECT_TRUE(readFile(folder + "/" + kept) == other);
+            if (kept != "save.db.replaced-1") {
+                EXPECT_TRUE(readFile(file + ".replaced-1") == "someone's");
+            }
+        }));
+        EXPECT_EQ(savedGeneration(), 5);
+    }
+}
+
+TEST_F(StoreFinds, TheSaveBeforeTheLastIsWrittenOverOnlyOnceItsFolderHasSynced) {
+    std::vector<StoreNotice> told;
+    std::string before;
+    {
+        const SystemCalls::Rules rules;
+        KeyValueStore game(folder);
+        game.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+        saveTwice(game);
+        // Should the system stop now, the folder may still name this save's file rather than the new one.
+        const int last = ::open(file.c_str(), O_RDONLY);
+        before = *readFile(file);
+        SystemCalls::fail(Call::FolderSync, EIO, 1);
+        save(game, 3);
+        EXPECT_EQ(sandbox.errors().size(), 1u);
+        save(game, 4);
+        std::string still(before.size(), '\0');
+        EXPECT_EQ(pread(last, still.data(), still.size(), 0), static_cast<ssize_t>(still.size()));
+        close(last);
+        EXPECT_TRUE(still == before);
+    }
+    EXPECT_EQ(told, (std::vector<StoreNotice>{{StoreNotice::Kind::SaveFailing, folder}}));
+    EXPECT_EQ(savedGeneration(), 4);
+}
+
+TEST_F(StoreFinds, ASaveSmallerThanTheOneBeforeItIsExactlyWhatTheGameHolds) {
+    std::vector<StoreNotice> told;
+    std::unordered_map<std::string, std::string> held;
+    {
+        KeyValueStore game(folder);
+        game.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+        saveTwice(game);
+        for (int generation = 3; generation < 6; ++generation) {
+            for (int key = 1; key < KEYS; ++key) game.erase(std::to_string(key));
+            game.setInt("round", generation);
+            game.flush();
+            game.commit();
+        }
+        held = game.all();
+        EXPECT_EQ(checkOf(file), "ok");
+    }
+    EXPECT_EQ(told, std::vector<StoreNotice>{});
+    EXPECT_EQ(besides(), std::set<std::string>{});
+    EXPECT_TRUE(KeyValueStore(folder).all() == held);
+}
+
+}  // namespace
+}  // namespace quorravel
