@@ -266,6 +266,38 @@ std::string whenTheWindowShows(const std::string& tools) {
            tools + "; kill $game; wait $game";
 }
 
+TEST_F(Programs, ATestsOwnDisplayRunsTheLineOnlyWhileItsOwnServerHoldsIt) {
+    // Stand-ins for the server come first on the PATH: one that cannot start, and one that loses the race for a number
+    // and names it all the same, here the number of a display that the line already has.
+    if (run("command -v Xvfb && command -v xprop").exitCode != 0) GTEST_SKIP() << "There is no Xvfb or no xprop.";
+    ASSERT_EQ(run("mkdir failing beaten && printf '#!/bin/sh\\nexit 1\\n' >failing/Xvfb && "
+                  "printf '#!/bin/sh\\necho ${DISPLAY#:}\\n' >beaten/Xvfb && chmod +x failing/Xvfb beaten/Xvfb")
+                  .exitCode,
+              0);
+    const struct {
+        const char* server;
+        std::string line;
+        int exitCode;
+        bool runs;
+    } cases[] = {
+        {"that lives", ownDisplay() + "echo $DISPLAY >ran; exit 3", 3, true},
+        {"that cannot start", "PATH=$PWD/failing:$PATH; " + ownDisplay() + "echo $DISPLAY >ran", 77, false},
+        {"that names a display of another's",
+         ownDisplay() + "(PATH=$PWD/beaten:$PATH; " + ownDisplay() + "echo $DISPLAY >ran); exit $?", 77, false},
+        {"that dies before the line is over", ownDisplay() + "echo $DISPLAY >ran; kill $server; wait $server; true", 77,
+         true},
+    };
+    for (const auto& [server, line, exitCode, runs] : cases) {
+        SCOPED_TRACE(server);
+        const Result result = run("rm -f ran; " + line);
+        if (runs && !std::filesystem::exists(sandbox.path("ran"))) {
+            GTEST_SKIP() << "The test's own X server could not start: " << result.errors;
+        }
+        EXPECT_EQ(result.exitCode, exitCode) << result.errors;
+        EXPECT_EQ(std::filesystem::exists(sandbox.path("ran")), runs) << readFile(sandbox.path("ran")).value_or("");
+    }
+}
+
 TEST_F(Programs, TheWindowIsKnownByTheMenuEntrysId) {
     // A desktop matches the window with its entry by the window's class on X11 and by its app id on Wayland, which SDL
     // gives the same name. This test opens an X11 display.
