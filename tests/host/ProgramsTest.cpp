@@ -296,6 +296,38 @@ std::string whenTheWindowShows(const std::string& tools) {
            tools + "; kill $game; wait $game";
 }
 
+TEST_F(Programs, ATestsOwnDisplayRunsTheLineOnlyWhileItsOwnServerHoldsIt) {
+    // Stand-ins for the server come first on the PATH: one that cannot start, and one that loses the race for a number
+    // and names it all the same, here the number of a display that the line already has.
+    if (run("command -v Xvfb && command -v xprop").exitCode != 0) GTEST_SKIP() << "There is no Xvfb or no xprop.";
+    ASSERT_EQ(run("mkdir failing beaten && printf '#!/bin/sh\\nexit 1\\n' >failing/Xvfb && "
+                  "printf '#!/bin/sh\\necho ${DISPLAY#:}\\n' >beaten/Xvfb && chmod +x failing/Xvfb beaten/Xvfb")
+                  .exitCode,
+              0);
+    const struct {
+        const char* server;
+        std::string line;
+        int exitCode;
+        bool runs;
+    } cases[] = {
+        {"that lives", ownDisplay() + "echo $DISPLAY >ran; exit 3", 3, true},
+        {"that cannot start", "PATH=$PWD/failing:$PATH; " + ownDisplay() + "echo $DISPLAY >ran", 77, false},
+        {"that names a display of another's",
+         ownDisplay() + "(PATH=$PWD/beaten:$PATH; " + ownDisplay() + "echo $DISPLAY >ran); exit $?", 77, false},
+        {"that dies before the line is over", ownDisplay() + "echo $DISPLAY >ran; kill $server; wait $server; true", 77,
+         true},
+    };
+    for (const auto& [server, line, exitCode, runs] : cases) {
+        SCOPED_TRACE(server);
+        const Result result = run("rm -f ran; " + line);
+        if (runs && !std::filesystem::exists(sandbox.path("ran"))) {
+            GTEST_SKIP() << "The test's own X server could not start: " << result.errors;
+        }
+        EXPECT_EQ(result.exitCode, exitCode) << result.errors;
+        EXPECT_EQ(std::filesystem::exists(sandbox.path("ran")), runs) << readFile(sandbox.path("ran")).value_or("");
+    }
+}
+
 TEST_F(Programs, TheWindowIsKnownByTheMenuEntrysId) {
     // A desktop matches the window with its entry by the window's class on X11 and by its app id on Wayland, which SDL
     // gives the same name. This test opens an X11 display.
@@ -448,31 +480,64 @@ TEST(DeviceLanguage, FollowsTheLocale) {
     for (const auto& [locale, language] : cases) EXPECT_EQ(languageOfLocale(locale), language) << locale;
 }
 
+/// Follows the game started as $game: once a window of the game's shows while the game waits, runs these X11 tools,
+/// then presses Return in it, as a player would, until the game ends by itself: a key that comes before the box is
+/// ready is lost. Each wait ends after a minute.
+std::string whenTheBoxShows(const std::string& tools) {
+    return "waited=0; until xwininfo -root -tree | grep -q '\"Quorravel\"' || ! kill -0 $game 2>/dev/null || "
+           "[ $((waited += 1)) -gt 600 ]; do sleep 0.1; done; "
+           "if xwininfo -root -tree | grep -q '\"Quorravel\"' && kill -0 $game 2>/dev/null; then " +
+           tools +
+           "; fi; "
+           "waited=0; while kill -0 $game 2>/dev/null && [ $((waited += 1)) -le 600 ]; do "
+           "box=$(xwininfo -root -tree | awk '/\"Quorravel\"/ {print $1}'); "
+           "[ -z \"$box\" ] || xdotool key --window $box Return >/dev/null 2>&1; sleep 0.1; done; "
+           "kill $game 2>/dev/null; wait $game";
+}
+
 TEST_F(Programs, FromTheMenuAGameThatCannotStartAlsoSaysSoInABoxThatWaitsToBeClosed) {
     // The menu entry shows no terminal. This test opens an X11 display; SDL's box draws with the server's fonts.
     if (run("command -v Xvfb && command -v xwininfo && command -v xdotool").exitCode != 0) {
         GTEST_SKIP() << "There is no Xvfb, xwininfo or xdotool.";
     }
     const KeyValueStore otherCopy(sandbox.path("busy"));
-    // Says "box" when a window of the game's shows while the game waits, then presses Return in it, as a player would,
-    // until the game ends by itself: a key that comes before the box is ready is lost. Each wait ends after a minute.
-    const std::string boxes =
-        "waited=0; until xwininfo -root -tree | grep -q '\"Quorravel\"' || ! kill -0 $game 2>/dev/null || "
-        "[ $((waited += 1)) -gt 600 ]; do sleep 0.1; done; "
-        "if xwininfo -root -tree | grep -q '\"Quorravel\"' && kill -0 $game 2>/dev/null; then echo box; fi; "
-        "waited=0; while kill -0 $game 2>/dev/null && [ $((waited += 1)) -le 600 ]; do "
-        "box=$(xwininfo -root -tree | awk '/\"Quorravel\"/ {print $1}'); "
-        "[ -z \"$box\" ] || xdotool key --window $box Return >/dev/null 2>&1; sleep 0.1; done; "
-        "kill $game 2>/dev/null; wait $game";
     for (const std::string& option : {std::string(" --from-menu"), std::string()}) {
         SCOPED_TRACE(option);
-        const Result result = run(ownDisplay() + GAME + " --save-dir busy" + option + " 2>said & game=$!; " + boxes);
+        const Result result = run(ownDisplay() + GAME + " --save-dir busy" + option + " 2>said & game=$!; " +
+                                  whenTheBoxShows("echo box"));
         if (result.exitCode == 77) GTEST_SKIP() << "Xvfb cannot start: " << result.errors;
         EXPECT_EQ(result.exitCode, 1) << result.errors;
         EXPECT_EQ(result.output.find("box") != std::string::npos, !option.empty()) << result.output;
         const std::string said = readFile(sandbox.path("said")).value_or("");
         EXPECT_THAT(said, HasSubstr("Another copy"));
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+}
+
+TEST_F(Programs, AGameThatCannotStartShowsItsBoxBeforeItHasAWindowOrAThreadBesideIt) {
+    // SDL forks the box's process from the game's, and a thread of the graphics driver's that held a lock at that
+    // moment would leave the box waiting for it for ever: each reason to refuse is found out before the window opens.
+    // This test opens an X11 display.
+    if (run("command -v Xvfb && command -v xwininfo && command -v xdotool").exitCode != 0) {
+        GTEST_SKIP() << "There is no Xvfb, xwininfo or xdotool.";
+    }
+    const KeyValueStore otherCopy(sandbox.path("busy"));
+    drive("--save-dir save", "frames 60\nbackground\n");
+    const std::string refusals[] = {
+        "--save-dir busy",
+        "--save-dir save --settings " + sandbox.write("broken.json", "{\"saveKey\":"),
+        "--save-dir save --settings " + sandbox.write("other-key.json", R"({"saveKey": "another key!"})"),
+    };
+    // While the box shows: the windows on the display besides it, and the game's threads.
+    const std::string count =
+        "xwininfo -root -children | grep '^ *0x' | grep -vc '\"Quorravel\"'; ls /proc/$game/task | wc -l";
+    for (const std::string& refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        const Result result =
+            run(ownDisplay() + GAME + " --from-menu " + refusal + " 2>said & game=$!; " + whenTheBoxShows(count));
+        if (result.exitCode == 77) GTEST_SKIP() << "Xvfb cannot start: " << result.errors;
+        EXPECT_EQ(result.exitCode, 1) << result.errors;
+        EXPECT_EQ(result.output, "0\n1\n") << readFile(sandbox.path("said")).value_or("");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <thread>
 
 #include "engine/base/Format.h"
@@ -253,6 +254,29 @@ TEST(JniBackend, GameStartsWithoutTheJavaClass) {
             EXPECT_EQ(java().getADID(), "");
         },
         Jvm::Classes::None);
+}
+
+TEST(JniBackend, IgnoresAFileThatGrowsTooLargeUnlessJavaHandlesItItself) {
+    // Past the shell's limit on a file's size the kernel ends the process with SIGXFSZ, unless it is ignored: a save
+    // then fails, as on a full disk, and the game goes on. A handler that Java has for it stays.
+    Jvm::run(
+        Jvm::Classes::None,
+        [](Jvm& jvm) {
+            const auto startTheBackend = [&] {
+                { const JniBackend backend(jvm.vm()); }
+                struct sigaction after {};
+                sigaction(SIGXFSZ, nullptr, &after);
+                return after.sa_handler;
+            };
+            struct sigaction java {};
+            ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &java), 0);
+            ASSERT_NE(java.sa_handler, SIG_DFL) << "This JVM sets no handler of its own.";
+            EXPECT_EQ(startTheBackend(), java.sa_handler);
+            std::signal(SIGXFSZ, SIG_DFL);
+            EXPECT_EQ(startTheBackend(), SIG_IGN);
+            sigaction(SIGXFSZ, &java, nullptr);
+        },
+        Jvm::Checks::None);
 }
 
 }  // namespace

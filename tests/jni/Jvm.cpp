@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <iterator>
+#include <vector>
 
 #include "support/Sandbox.h"
 
@@ -29,17 +29,17 @@ JavaVMOption option(const char* text, void* hook = nullptr) {
 
 // The JVM handles its own segmentation faults, and never frees what it allocates: the child leaves without the leak
 // check that AddressSanitizer makes at exit.
-void Jvm::run(Classes classes, const std::function<void(Jvm&)>& test) {
+void Jvm::run(Classes classes, const std::function<void(Jvm&)>& test, Checks checks) {
     EXPECT_TRUE(runInChildProcess([&] {
-        JavaVMOption options[] = {
+        std::vector<JavaVMOption> options = {
             option("vfprintf", reinterpret_cast<void*>(&printComplaint)),
-            option("-Xcheck:jni"),
             option("-Xmx64m"),
             option("-XX:+UseSerialGC"),
             option("-XX:-UsePerfData"),
             option(classes == Classes::WithBridge ? "-Djava.class.path=" QUORRAVEL_TEST_JAR : "-Djava.class.path=none"),
         };
-        JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options, JNI_FALSE};
+        if (checks == Checks::EveryJniCall) options.push_back(option("-Xcheck:jni"));
+        JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
         Jvm jvm;
         ASSERT_EQ(JNI_CreateJavaVM(&jvm.vm_, reinterpret_cast<void**>(&jvm.env_), &arguments), JNI_OK);
         complaints = 0;
