@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "core/GameManager.h"
 #include "core/SaveKeys.h"
@@ -29,6 +30,13 @@ bool inTutorial() {
 /// A countdown may have been saved far below zero, but never above its start.
 int loadCountdown(const char* key, int fallback, int start) {
     return DataManager::getInstance().loadInRange(key, fallback, std::numeric_limits<int>::min(), start);
+}
+
+/// When the game was last saved, by the device's clock, or `now` where the save does not say. It is kept in 64 bits;
+/// older saves hold it in 32, which read the same.
+std::int64_t loadSavedAt(std::int64_t now) {
+    const auto savedAt = leadingInt64(DataManager::getInstance().loadData(SaveKey::SAVED_AT, std::to_string(now)));
+    return savedAt && *savedAt >= 0 ? *savedAt : now;
 }
 
 }  // namespace
@@ -65,10 +73,9 @@ void GameManager::saveCountdowns() const {
 
 bool GameManager::saveGameTimer() {
     // The time away is counted from here. A clock set back must not move it back, or setting the clock right again
-    // would count as time away.
-    DataManager& saves = DataManager::getInstance();
-    const int now = java().getCurrentTime();
-    saves.saveData(SaveKey::SAVED_AT, std::max(now, saves.loadCount(SaveKey::SAVED_AT, now)));
+    // would count as time away. It is saved as a text, since the overload for a long keeps 32 bits.
+    const std::int64_t now = java().getCurrentTime();
+    DataManager::getInstance().saveData(SaveKey::SAVED_AT, std::to_string(std::max(now, loadSavedAt(now))));
     return true;
 }
 
@@ -167,8 +174,8 @@ void GameManager::loadGameTimer() {
     // Before the title has loaded the game there is no purse to go by. The time away keeps until then.
     if (!loadedOnce_) return;
 
-    const int now = java().getCurrentTime();
-    const std::int64_t away = std::int64_t{now} - DataManager::getInstance().loadCount(SaveKey::SAVED_AT, now);
+    const std::int64_t now = java().getCurrentTime();
+    const std::int64_t away = now - loadSavedAt(now);
     if (away > 0) {
         normalRun_.countPlayTime(away);
         diamondWait_ = saturatingAdd(diamondWait_, -away);

@@ -23,8 +23,8 @@ std::int64_t deviceTime() {
     return java().getCurrentTime();
 }
 
-int loadSeconds(const char* key) {
-    return leadingInt(DataManager::getInstance().loadData(key, "0")).value_or(0);
+std::int64_t loadSeconds(const char* key) {
+    return leadingInt64(DataManager::getInstance().loadData(key, "0")).value_or(0);
 }
 
 }  // namespace

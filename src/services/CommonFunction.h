@@ -64,8 +64,8 @@ public:
     /// The advertising id.
     std::string getADID() { return call<std::string>("getADID"); }
     std::string getIDFA() { return getADID(); }
-    /// Seconds since 1970, in the 32 bits that saves keep of them.
-    std::int32_t getCurrentTime() { return static_cast<std::int32_t>(call<std::int64_t>("getCurrentTime")); }
+    /// Seconds since 1970.
+    std::int64_t getCurrentTime() { return call<std::int64_t>("getCurrentTime"); }
     bool isAppInstalled(Text package) { return call<bool>("isAppInstalled", package); }
     bool isTablet() { return call<bool>("isTablet"); }
     bool isGoogleApiAvailable() { return call<bool>("isGoogleApiAvailable"); }

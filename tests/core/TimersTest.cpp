@@ -1,4 +1,5 @@
 #include "core/AppDelegate.h"
+#include "engine/storage/KeyValueStore.h"
 #include "progression/DailyManager.h"
 #include "services/NotificationManager.h"
 #include "support/StateTest.h"
@@ -75,6 +76,40 @@ TEST_F(Timers, ComingBackBeforeTheTitleHasLoadedLosesNothing) {
     leaveFor(1);
     play();
     EXPECT_EQ(game().getCoin(), 1100);
+}
+
+TEST_F(Timers, TheTimeOfTheLastSaveReadsAsOlderSavesWroteItAndKeepsMovingPastThirtyTwoBits) {
+    constexpr const char* SAVED_AT = "SAVE_GAME_SLEEP_TIME_KEY";
+    constexpr std::int64_t PAST_32_BITS = std::int64_t{1} << 31;
+    const struct {
+        const char* saved;  // none in a new game
+        std::int64_t launch;
+        int reward;
+    } cases[]{{"1767610800", 1'767'614'400, 50},
+              {"2147480048", PAST_32_BITS + HOUR, 100},
+              {"4102444800", 4'102'444'800 + HOUR, 50},
+              {nullptr, PAST_32_BITS + 5, 0}};
+    const auto holdCoins = [] {
+        game().useCoin(game().getCoin());
+        game().addCoin(1000, false);
+        game().saveGame();
+    };
+    for (const auto& [saved, launch, reward] : cases) {
+        SCOPED_TRACE(saved ? saved : "a new game");
+        holdCoins();
+        kill();
+        options.clock = launch;
+        boot();
+        saved ? saves().saveData(SAVED_AT, saved) : store().erase(SAVED_AT);
+        play();
+        EXPECT_EQ(game().getCoin(), 1000 + reward);
+        EXPECT_EQ(saves().loadData(SAVED_AT, ""), std::to_string(launch));
+
+        holdCoins();
+        leaveFor(2 * HOUR);
+        EXPECT_EQ(game().getCoin(), 1100);
+        EXPECT_EQ(saves().loadData(SAVED_AT, ""), std::to_string(launch + 2 * HOUR));
+    }
 }
 
 TEST_F(Timers, TheTimeAwayIsTakenOffTheCountdownsButNeverAdded) {

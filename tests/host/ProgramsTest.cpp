@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -568,6 +569,49 @@ TEST(RefusalBox, SpeaksTheDeviceLanguageWhereTheGameTextsCanSayIt) {
     // A path with a per cent sign of its own is put in as it is.
     const Refusal odd(Refusal::Kind::BusySaveFolder, "/save %s %d", "Another copy of the game is already using it.");
     EXPECT_THAT(refusalText(odd, TraditionalChinese, QUORRAVEL_ASSET_DIR), HasSubstr("/save %s %d"));
+}
+
+TEST(RefusalBox, SaysEachKindInItsOwnSentenceEndedWithAFullStop) {
+    using enum Refusal::Kind;
+    const std::string subject = "/home/p/save";
+    // Words that only that kind's text holds, in Japanese, Traditional Chinese and Simplified Chinese, with %s for the
+    // subject. Two texts in each other's places, or one in a kind's place that is not its own, are caught.
+    const struct {
+        Refusal::Kind kind;
+        std::array<std::string, 3> words;
+    } cases[] = {
+        {UnusableSize, {"画面の大きさ", "畫面大小", "画面大小"}},
+        {NoHomeFolder, {"ホームフォルダ", "主資料夾", "主文件夹"}},
+        {EmptyOption, {"名前が", "沒有寫名稱", "没有写名称"}},
+        {NoAssetsFolder, {"データの フォルダ", "遊戲資料的資料夾", "游戏数据的文件夹"}},
+        {NoSettingsFile, {"設定ファイルが", "找不到設定檔", "找不到设置文件"}},
+        {UnreadableSettings, {"設定ファイル %s が", "無法讀取設定檔", "无法读取设置文件"}},
+        {SettingOfWrongType, {"種類", "內容類型", "内容类型"}},
+        {NoSaveKey, {"まもる かぎ", "保護存檔的金鑰", "保护存档的密钥"}},
+        {UnusableSaveFolder, {"作ることも", "無法建立或開啟", "无法创建或打开"}},
+        {BusySaveFolder, {"もうひとつの", "另一個遊戲", "另一个游戏"}},
+        {UnreadableSave, {"セーブ %s が 読めない", "無法讀取存檔", "无法读取存档"}},
+        {SaveOfAnotherKey, {"ちがう かぎ", "不同的金鑰", "不同的密钥"}},
+        {DamagedSaveStuck, {"こわれて", "已經損壞", "已经损坏"}},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<std::size_t>(Untranslated));
+    const auto withSubject = [&](std::string words) {
+        if (const std::size_t at = words.find("%s"); at != std::string::npos) words.replace(at, 2, subject);
+        return words;
+    };
+    const LanguageType languages[] = {LanguageType::Japanese, LanguageType::TraditionalChinese,
+                                      LanguageType::SimplifiedChinese};
+    for (std::size_t language = 0; language < std::size(languages); ++language) {
+        for (const auto& [kind, words] : cases) {
+            const std::string text =
+                refusalText(Refusal(kind, subject, "The English sentence."), languages[language], QUORRAVEL_ASSET_DIR);
+            EXPECT_TRUE(text.ends_with("。")) << text;
+            for (const auto& other : cases) {
+                EXPECT_EQ(text.find(withSubject(other.words[language])) != std::string::npos, other.kind == kind)
+                    << text << " and " << other.words[language];
+            }
+        }
+    }
 }
 
 TEST_F(Programs, ASaveSyncsItsNewFileAndThenItsFolderAndNothingElse) {

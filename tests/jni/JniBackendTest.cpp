@@ -129,7 +129,7 @@ TEST(JniBackend, EveryOperationArrivesWithItsNameSignatureAndArguments) {
 
         const auto expectCalls = [&](const std::string& calls) { EXPECT_EQ(jvm.ask("takeCalls"), calls); };
         EXPECT_EQ(java().getIDFA(), JAVA_TEXT);
-        EXPECT_EQ(java().getCurrentTime(), 0x42);
+        EXPECT_EQ(java().getCurrentTime(), 0x7'0000'0042);
         expectCalls("getADID[]\ngetCurrentTime[]");
 
         java().showAlert("a", "b", "c", "d", "e");
@@ -176,7 +176,7 @@ TEST(JniBackend, FailuresOnTheJavaSideGiveTheDefaultsAndLeaveNothingBehind) {
             java().logEvent("event");
             EXPECT_FALSE(java().isAppInstalled("app"));
             EXPECT_EQ(java().getModelName(), "");
-            EXPECT_EQ(java().getCurrentTime(), mood == std::string("no") ? 0x42 : 0);
+            EXPECT_EQ(java().getCurrentTime(), mood == std::string("no") ? 0x7'0000'0042 : 0);
             EXPECT_FALSE(jvm.hasPendingException());
         }
         jvm.ask("setMood", "yes");

@@ -84,16 +84,18 @@ TEST_F(PauseClock, GoesByTheServerWhenItHasOne) {
     EXPECT_EQ(heard, "slept 20, now 2031/1");
 }
 
-using Hearts = StateTest;
-
-TEST_F(Hearts, GrowBackOneAtATimeAlsoWhileTheGameIsClosed) {
-    const auto countAfter = [this](std::int64_t seconds) {
+struct Hearts : StateTest {
+    /// Closes the game, opens it so many seconds later and counts the hearts of five, one growing back in 100 s.
+    int countAfter(std::int64_t seconds) {
         kill(seconds);
         boot();
         Heart heart;
         heart.init(5, 100);
         return heart.getHeartCount();
-    };
+    }
+};
+
+TEST_F(Hearts, GrowBackOneAtATimeAlsoWhileTheGameIsClosed) {
     boot();
     {
         Heart heart;
@@ -109,6 +111,24 @@ TEST_F(Hearts, GrowBackOneAtATimeAlsoWhileTheGameIsClosed) {
     EXPECT_EQ(countAfter(180), 3);
     EXPECT_EQ(countAfter(-HOUR), 3);
     EXPECT_EQ(countAfter(DAY), 5);
+}
+
+TEST_F(Hearts, KeepGrowingBackPastThirtyTwoBitsOfSeconds) {
+    constexpr std::int64_t PAST_32_BITS = std::int64_t{1} << 31;
+    for (const std::int64_t emptied : {PAST_32_BITS - 150, PAST_32_BITS + 1000}) {
+        SCOPED_TRACE(emptied);
+        options.clock = emptied;
+        boot();
+        {
+            Heart heart;
+            heart.init(5, 100);
+            EXPECT_TRUE(heart.removeHeart(5));
+        }
+        EXPECT_EQ(countAfter(250), 2);
+        EXPECT_EQ(countAfter(100), 3);
+        EXPECT_EQ(countAfter(DAY), 5);
+        kill();
+    }
 }
 
 TEST_F(Hearts, SettingTheDeviceForwardGainsNothingWithATimeServer) {

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/KeyValueStore.h"
+#include "host/DesktopOpener.h"
 #include "host/HostOptions.h"
 #include "host/Signals.h"
 #include "host/phone/StandInPhone.h"
@@ -190,7 +191,7 @@ LanguageType DesktopHost::deviceLanguage() const {
 }
 
 bool DesktopHost::openUrl(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+    return openWithDesktop(url);
 }
 
 }  // namespace quorravel
