@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "scenes/TitleScene.h"
 #include "support/Journey.h"
 #include "support/Sandbox.h"
+#include "ui/menus/UIManager.h"
 #include "ui/menus/notices/SaveNotice.h"
 #include "ui/widgets/SmartButton.h"
 #include "ui/widgets/SmartText.h"
@@ -29,10 +31,33 @@ enum class Moment { SaveFails, DamagedAtStart, CopiedOver, MovedOver };
 struct Language {
     LanguageType type;
     const char* chooser;
+    const char* code;
 };
-constexpr Language JAPANESE{LanguageType::Japanese, "UI/btn_start_jp_off.png"};
-constexpr Language TRADITIONAL{LanguageType::TraditionalChinese, "UI/btn_start_zh_off.png"};
-constexpr Language SIMPLIFIED{LanguageType::SimplifiedChinese, "UI/btn_start_sh_off.png"};
+constexpr Language JAPANESE{LanguageType::Japanese, "UI/btn_start_jp_off.png", "ja"};
+constexpr Language TRADITIONAL{LanguageType::TraditionalChinese, "UI/btn_start_zh_off.png", "zh_TW"};
+constexpr Language SIMPLIFIED{LanguageType::SimplifiedChinese, "UI/btn_start_sh_off.png", "zh_CN"};
+constexpr Language LANGUAGES[] = {JAPANESE, TRADITIONAL, SIMPLIFIED};
+
+/// Words that only the text of this kind holds, in each language: what tells the kinds apart to the player.
+struct OwnWords {
+    StoreNotice::Kind kind;
+    const char* japanese;
+    const char* traditional;
+    const char* simplified;
+
+    const char* in(const Language& language) const {
+        return language.type == LanguageType::Japanese             ? japanese
+               : language.type == LanguageType::TraditionalChinese ? traditional
+                                                                   : simplified;
+    }
+};
+constexpr OwnWords OWN_WORDS[] = {
+    {StoreNotice::Kind::SaveFailing, "セーブできなかった", "冒險無法存檔", "冒险无法存档"},
+    {StoreNotice::Kind::DamagedSaveSetAside, "あたらしい ぼうけんを はじめる", "將開始新的冒險", "将开始新的冒险"},
+    {StoreNotice::Kind::FoundFileKept, "みつかったファイル", "找到的檔案", "找到的文件"},
+    {StoreNotice::Kind::EarlierSaveRestored, "ひとつまえの セーブから つづける", "從前一次的存檔繼續",
+     "从上一次的存档继续"},
+};
 
 /// Over 200 characters, as a save folder deep in a home folder may be.
 std::string deepFolder() {
@@ -84,8 +109,10 @@ protected:
         return notice && game->canTap(okButton(*notice)) ? notice : nullptr;
     }
 
-    /// The notice names the path, says the rest in the player's language, and keeps every letter inside its panel.
-    void expectTold(const SaveNotice& notice, const std::string& path, const Language& language) {
+    /// The notice names the path, says the rest in the player's language in the words of its kind, and keeps every
+    /// letter inside its panel.
+    void expectTold(const SaveNotice& notice, const std::string& path, const Language& language,
+                    StoreNotice::Kind kind) {
         EXPECT_EQ(notice.path()->getString(), path);
         const std::u32string words = decodeUtf8(notice.message()->getString()).value();
         for (const char32_t letter : words) {
@@ -93,7 +120,22 @@ protected:
         }
         EXPECT_EQ(std::ranges::any_of(words, isKana), language.type == LanguageType::Japanese) << encodeUtf8(words);
         told.insert(encodeUtf8(words));
+        expectInItsOwnWords(notice, language, kind);
+        expectInsideItsPanel(notice);
+    }
 
+    /// The message holds the words of its kind, and those of no other.
+    static void expectInItsOwnWords(const SaveNotice& notice, const Language& language, StoreNotice::Kind kind) {
+        const std::string& message = notice.message()->getString();
+        for (const OwnWords& words : OWN_WORDS) {
+            EXPECT_EQ(message.find(words.in(language)) != std::string::npos, words.kind == kind)
+                << words.in(language) << " in " << message;
+        }
+    }
+
+    /// Every letter lies inside the panel and inside its own text's box, and the texts neither overlap each other
+    /// nor the OK button.
+    static void expectInsideItsPanel(const SaveNotice& notice) {
         const Rect panel = notice.getWorldBox();
         const Rect button = okButton(notice)->getWorldBox();
         Rect above;
@@ -114,6 +156,16 @@ protected:
             EXPECT_EQ(outside, 0) << "letters outside the panel: " << text->getString();
             EXPECT_EQ(astray, 0) << "letters outside their text's box: " << text->getString();
         }
+    }
+
+    /// Shows a notice as the store would, and waits until it has come to rest.
+    SaveNotice* tell(StoreNotice::Kind kind, const std::string& path) {
+        UIManager::getInstance().popSaveNotice({kind, path});
+        return restingNotice();
+    }
+    void closeNotice() {
+        ASSERT_TRUE(game->tapButton(OK));
+        game->seconds(1);
     }
 
     /// The player closes the notice and takes the game on from the title, where a new player's opening begins.
@@ -182,11 +234,29 @@ TEST_F(SaveNotices, EachMomentIsToldInThePlayersLanguageNamingTheFileAndThenTheG
         }
         const SaveNotice* notice = restingNotice();
         ASSERT_NE(notice, nullptr);
-        expectTold(*notice, path, language);
+        const auto kind = moment == Moment::SaveFails        ? StoreNotice::Kind::SaveFailing
+                          : moment == Moment::DamagedAtStart ? StoreNotice::Kind::DamagedSaveSetAside
+                                                             : StoreNotice::Kind::FoundFileKept;
+        expectTold(*notice, path, language, kind);
         expectClosedAndPlayedOn();
     }
     // Each of the three kinds is told differently in each language.
     EXPECT_EQ(told.size(), 9u);
+}
+
+TEST_F(SaveNotices, EachKindIsToldInItsOwnWordsInEveryLanguage) {
+    for (const Language& language : LANGUAGES) {
+        SCOPED_TRACE(language.code);
+        game.reset();
+        launch(language, language.code);
+        for (const OwnWords& words : OWN_WORDS) {
+            SCOPED_TRACE(words.japanese);
+            const SaveNotice* notice = tell(words.kind, options.engine.saveDirectory);
+            ASSERT_NE(notice, nullptr);
+            expectInItsOwnWords(*notice, language, words.kind);
+            closeNotice();
+        }
+    }
 }
 
 TEST_F(SaveNotices, SavingThatFailsIsToldOnceAndAgainOnlyAfterASaveHasSucceeded) {
