@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
 
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
 #include "scenes/TitleScene.h"
 #include "support/Journey.h"
@@ -66,16 +68,44 @@ std::string deepFolder() {
     return folder;
 }
 
+/// A path of exactly this many letters, down through folders of this name, to `leaf`.
+std::string pathOfLength(std::size_t letters, const std::u32string& folder, const std::u32string& leaf) {
+    std::u32string path = U"/home/player";
+    for (int depth = 0; path.size() + 1 + leaf.size() < letters; ++depth) {
+        path += U"/" + folder + decodeUtf8(std::to_string(depth)).value();
+    }
+    path.resize(letters - leaf.size() - 1);
+    if (path.back() == U'/') path.back() = U'_';
+    return encodeUtf8(path + U"/" + leaf);
+}
+
+/// The end of a path from its `count`-th slash from the end, or from the start when it has fewer.
+std::string lastParts(const std::string& path, int count) {
+    std::size_t from = path.size();
+    while (count-- > 0 && from != std::string::npos && from > 0) from = path.rfind('/', from - 1);
+    return from == std::string::npos ? path : path.substr(from);
+}
+
 bool isKana(char32_t letter) {
     return letter >= U'\u3040' && letter <= U'\u30ff';
+}
+
+/// The height of the tallest letter of a text, as it is drawn.
+float letterHeight(const SmartText& text) {
+    float tallest = 0;
+    for (int index = 0; index < text.getStringLength(); ++index) {
+        if (const Node* letter = text.getLetter(index)) tallest = std::max(tallest, letter->getWorldBox().size.height);
+    }
+    return tallest;
 }
 
 class SaveNotices : public testing::Test {
 protected:
     /// A new player: the game launches, and the player chooses a language and comes to the title.
-    void launch(const Language& language, const std::string& folder = "save") {
+    void launch(const Language& language, const std::string& folder = "save", Size window = {640, 1136}) {
         options = sandbox.options();
         options.engine.saveDirectory = sandbox.path(folder);
+        options.engine.frameSize = window;
         game.emplace(options);
         game->launch();
         ASSERT_TRUE(game->tapButton(language.chooser));
@@ -255,6 +285,53 @@ TEST_F(SaveNotices, EachKindIsToldInItsOwnWordsInEveryLanguage) {
             ASSERT_NE(notice, nullptr);
             expectInItsOwnWords(*notice, language, words.kind);
             closeNotice();
+        }
+    }
+}
+
+TEST_F(SaveNotices, ALongPathGivesWayAloneAndEveryLetterStaysInsideThePanel) {
+    // From a path as short as a save folder's can be to one far longer than a screen can hold, and one of wide
+    // letters.
+    const struct {
+        std::size_t letters;
+        std::u32string folder = U"a-folder-";
+        const char* name = "narrow";
+    } paths[] = {{32}, {128}, {312}, {312, U"ぼうけんのきろく", "wide"}, {4000}};
+    const std::u32string leaves[] = {U"quorravel", U"save.db.damaged-1", U"save.db.replaced-1", U"save.db.damaged-2"};
+    for (const Language& language : LANGUAGES) {
+        game.reset();
+        // A small window, where the letters come out smallest.
+        launch(language, language.code, {398, 707});
+        for (std::size_t kind = 0; kind < std::size(OWN_WORDS); ++kind) {
+            float sentenceSize = 0;
+            for (const auto& [letters, folder, name] : paths) {
+                SCOPED_TRACE(testing::Message() << language.code << ", " << OWN_WORDS[kind].japanese << ", " << letters
+                                                << " letters of " << encodeUtf8(folder));
+                const std::string path = pathOfLength(letters, folder, leaves[kind]);
+                const SaveNotice* notice = tell(OWN_WORDS[kind].kind, path);
+                ASSERT_NE(notice, nullptr);
+                if (sentenceSize == 0) sentenceSize = letterHeight(*notice->message());
+                EXPECT_EQ(letterHeight(*notice->message()), sentenceSize);
+                expectInsideItsPanel(*notice);
+                // The path may come down in size, but not past reading.
+                EXPECT_GE(letterHeight(*notice->path()), sentenceSize * 0.7f);
+
+                // A path that does not fit loses its middle, and keeps its top and the folder that holds the file.
+                const std::string shown = notice->path()->getString();
+                const std::size_t cut = shown.find("…");
+                if (cut != std::string::npos) {
+                    const std::string head = shown.substr(0, cut), tail = shown.substr(cut + std::strlen("…"));
+                    EXPECT_TRUE(path.starts_with(head) && path.ends_with(tail)) << shown;
+                    EXPECT_TRUE(head.starts_with("/home/player/")) << shown;
+                    EXPECT_TRUE(tail.ends_with(lastParts(path, 2))) << shown;
+                } else {
+                    EXPECT_EQ(shown, path);
+                }
+                if (letters >= 312) {
+                    keepShot(*game, format("save-notice-%s-%d-%d-%s", language.code, kind, letters, name));
+                }
+                closeNotice();
+            }
         }
     }
 }

@@ -87,6 +87,8 @@ void addPause(Catalogue& art) {
 
 const Chapter dialogs([](Catalogue& art) {
     art.add(Sheet::UI, "UI/bg_small.png", 540, 280, [](Canvas& c) { window(c); });
+    // Taller, for the notices of the save, which name a folder that may be long.
+    art.add(Sheet::UI, "UI/bg_save_notice.png", 540, 360, [](Canvas& c) { window(c); });
     art.add(Sheet::UI, "UI/bg_notice.png", 600, 84, [](Canvas& c) {
         c.flat(rect(5, 5, 590, 74, 12), pal::gold, 5);
         c.stroke(rect(4, 4, 592, 76, 13), pal::gold, 3);
