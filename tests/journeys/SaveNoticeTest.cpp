@@ -1,20 +1,26 @@
 // What the save tells the player, in the game's own window: saving that fails, a damaged save set aside at the start,
-// and a file found in the save's place while the game runs.
+// and a file found in the save's place while the game runs; and the pause, which says the adventure is saved only when
+// it is.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
 
+#include "data/GameDataManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf8.h"
+#include "progression/DailyManager.h"
 #include "scenes/TitleScene.h"
 #include "support/Journey.h"
 #include "support/Sandbox.h"
+#include "ui/menus/GameSaveMenu.h"
 #include "ui/menus/UIManager.h"
 #include "ui/menus/notices/SaveNotice.h"
 #include "ui/widgets/SmartButton.h"
@@ -27,6 +33,10 @@ namespace fs = std::filesystem;
 
 constexpr const char* OK = "UI/btn_ok_off.png";
 constexpr const char* START = "UI/btn_gamestart_off.png";
+constexpr const char* PAUSE = "UI/btn_pause_off.png";
+constexpr const char* TITLE = "UI/btn_titleback_off.png";
+constexpr const char* CARD_SAVED = "Pause/dialog_pause.png";
+constexpr const char* CARD_UNSAVED = "Pause/dialog_pause_unsaved.png";
 
 enum class Moment { SaveFails, DamagedAtStart, CopiedOver, MovedOver };
 
@@ -332,6 +342,60 @@ TEST_F(SaveNotices, ALongPathGivesWayAloneAndEveryLetterStaysInsideThePanel) {
                 }
                 closeNotice();
             }
+        }
+    }
+}
+
+TEST_F(SaveNotices, ThePauseSaysTheAdventureIsSavedOnlyWhenItIsAndTellsAtOnceWhenItIsNot) {
+    for (const Language& language : LANGUAGES) {
+        for (const bool diskIsFull : {false, true}) {
+            SCOPED_TRACE(testing::Message() << language.code << (diskIsFull ? ", the disk is full" : ""));
+            const bool passed = runInChildProcess([&] {
+                // Whoever starts the game may leave the signal of a file grown too large to end it.
+                std::signal(SIGXFSZ, SIG_DFL);
+                options = sandbox.options();
+                options.engine.saveDirectory = sandbox.path(language.code);
+                game.emplace(options);
+                ASSERT_TRUE(startStage(*game, 0));
+                GameDataManager::getInstance().setCurrentLanguage(language.type);
+                ASSERT_TRUE(enterStageScene(*game));
+                ASSERT_TRUE(game->runUntil([&] {
+                    dismissPopUp(*game);
+                    return DailyManager::getInstance().isDailyBonusGot();
+                }));
+                ASSERT_TRUE(settle(*game));
+                ASSERT_EQ(restingNotice(), nullptr);
+                // Something worth saving since the last save.
+                GameManager::getInstance().addCoin(TrillionNumber(1), false);
+
+                rlimit usual{};
+                getrlimit(RLIMIT_FSIZE, &usual);
+                const rlimit full{0, usual.rlim_max};
+                if (diskIsFull) setrlimit(RLIMIT_FSIZE, &full);
+                ASSERT_TRUE(game->tapButton(PAUSE));
+                setrlimit(RLIMIT_FSIZE, &usual);
+
+                const SaveNotice* notice = restingNotice();
+                keepShot(*game, format("pause-%s-%s", language.code, diskIsFull ? "unsaved" : "saved"));
+                ASSERT_EQ(game->sceneName(), "PauseScene");
+                EXPECT_NE(game->find<GameSaveMenu>(), nullptr);
+                EXPECT_EQ(game->findImage(CARD_SAVED) != nullptr, !diskIsFull);
+                EXPECT_EQ(game->findImage(CARD_UNSAVED) != nullptr, diskIsFull);
+                EXPECT_EQ(notice != nullptr, diskIsFull);
+                if (notice) {
+                    EXPECT_EQ(notice->getParent(), director().getRunningScene());
+                    expectInItsOwnWords(*notice, language, StoreNotice::Kind::SaveFailing);
+                    closeNotice();
+                    keepShot(*game, format("pause-%s-unsaved-card", language.code));
+                }
+
+                // From the pause to the title, with nothing more to tell.
+                ASSERT_TRUE(game->tapButton(TITLE));
+                ASSERT_TRUE(waitForScene(*game, "TitleScene"));
+                EXPECT_EQ(restingNotice(), nullptr);
+                game.reset();
+            });
+            EXPECT_TRUE(passed);
         }
     }
 }
