@@ -98,7 +98,7 @@ TEST_F(Menus, TheTopBarCountsToThePurseAndItsDiamondsOpenTheShop) {
 TEST_F(Menus, ResumingPopsOneSceneAndLetsAWaitingMessageIn) {
     const Ref<GameScene> stage = stageScene();
     press(PAUSE);
-    ui().popGameSave();
+    ui().popGameSave(true);
     ui().popMessage({"later"});
     game->seconds(1);
     EXPECT_EQ(count<GameSaveMenu>(), 1u);

@@ -97,7 +97,7 @@ void SceneChanges(benchmark::State& state) {
         change("map_ms", fadeTo<StageSelectScene>);
         manager.setStage(stage++);
         change("stage_ms", fadeTo<GameScene>);
-        change("pause_ms", [] { UIManager::getInstance().popGameSave(); });
+        change("pause_ms", [] { UIManager::getInstance().popGameSave(true); });
         change("resume_ms", [] { UIManager::getInstance().releasePauseScene(); });
         change("story_ms", fadeTo<EndingScene>);
         change("title_ms", fadeTo<TitleScene>);

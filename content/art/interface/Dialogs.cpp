@@ -65,18 +65,24 @@ void promotion(Canvas& c) {
     c.inLanguage(Language::ZH, [&] { headline(c, {"", "MORE GAMES", ""}, 300, 660, 52, 500); });
 }
 
-void addPause(Catalogue& art) {
-    art.addWorded(Sheet::UI, "Pause/dialog_pause.png", 520, 540, [](Canvas& c) {
-        window(c, {"ひとやすみ", "休息一下", "休息一下"}, pal::blue);
-        well(c, 20, 84, 480, 256);
-        c.clipped(rect(20, 84, 480, 256, 12), [&] {
-            c.fill(linear({0, 84}, {0, 340}, {pal::night, pal::plum}));
-            sparkles(c, {30, 96, 460, 130}, 11, 4);
-            c.paint(ellipse(260, 370, 330, 96), pal::forest, {.shade = 0});
-        });
-        c.text({"ぼうけんは記録されました", "冒險已記錄", "冒险已记录"}, 260, 324,
-               {.size = 17, .color = pal::cream, .outline = 2});
+// The hero practises his throw in the well, above the line that says the adventure is saved, which a save that
+// failed leaves off.
+void pauseCard(Canvas& c, bool saved) {
+    window(c, {"ひとやすみ", "休息一下", "休息一下"}, pal::blue);
+    well(c, 20, 84, 480, 256);
+    c.clipped(rect(20, 84, 480, 256, 12), [&] {
+        c.fill(linear({0, 84}, {0, 340}, {pal::night, pal::plum}));
+        sparkles(c, {30, 96, 460, 130}, 11, 4);
+        c.paint(ellipse(260, 370, 330, 96), pal::forest, {.shade = 0});
     });
+    if (!saved) return;
+    c.text({"ぼうけんは記録されました", "冒險已記錄", "冒险已记录"}, 260, 324,
+           {.size = 17, .color = pal::cream, .outline = 2});
+}
+
+void addPause(Catalogue& art) {
+    art.addWorded(Sheet::UI, "Pause/dialog_pause.png", 520, 540, [](Canvas& c) { pauseCard(c, true); });
+    art.addWorded(Sheet::UI, "Pause/dialog_pause_unsaved.png", 520, 540, [](Canvas& c) { pauseCard(c, false); });
     for (int frame = 0; frame < 3; ++frame) {
         art.add(Sheet::Pause, named("Pause/00_attack_%02d.png", frame), 110, 130,
                 [=](Canvas& c) { c.at(55, 102, 1.15, [&] { drawHeroThrowing(c, 0, frame); }); });
@@ -87,6 +93,8 @@ void addPause(Catalogue& art) {
 
 const Chapter dialogs([](Catalogue& art) {
     art.add(Sheet::UI, "UI/bg_small.png", 540, 280, [](Canvas& c) { window(c); });
+    // Taller, for the notices of the save, which name a folder that may be long.
+    art.add(Sheet::UI, "UI/bg_save_notice.png", 540, 360, [](Canvas& c) { window(c); });
     art.add(Sheet::UI, "UI/bg_notice.png", 600, 84, [](Canvas& c) {
         c.flat(rect(5, 5, 590, 74, 12), pal::gold, 5);
         c.stroke(rect(4, 4, 592, 76, 13), pal::gold, 3);

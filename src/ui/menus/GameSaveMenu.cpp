@@ -11,10 +11,10 @@
 
 namespace quorravel {
 
-void GameSaveMenu::setup() {
+void GameSaveMenu::setup(bool saved) {
     GameDataManager::getInstance().loadGameTexture(TexturePlist::Pause);
     shield_ = Shield::behind(this);
-    setSpriteFrame("Pause/dialog_pause.png");
+    setSpriteFrame(saved ? "Pause/dialog_pause.png" : "Pause/dialog_pause_unsaved.png");
     addButton(this, "UI/btn_play", Anchor::Center, {width() / 2, 150}, [this] { closeMenu(false); });
     addButton(this, "UI/btn_titleback", Anchor::Center, {width() / 2, 75}, [this] { closeMenu(true); });
     addPractisingHero();

@@ -6,10 +6,11 @@ namespace quorravel {
 
 class Shield;
 
-/// The dialog of the pause scene: back to the game, or to the title. The hero practises his throw meanwhile.
+/// The dialog of the pause scene: back to the game, or to the title. The hero practises his throw meanwhile. Its card
+/// says that the adventure is saved when it is.
 class GameSaveMenu : public Sprite {
 public:
-    void setup();
+    void setup(bool saved);
     void closeMenu(bool toTitle);
     void controlBtn(bool enabled);
 

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/menus/ConfigMenu.h"
 #include "ui/menus/UIManager.h"
@@ -150,8 +151,11 @@ Widget* MenuBar::getDiamondBtn() const {
 
 void MenuBar::callPauseMenu() {
     GameManager::getInstance().saveGame();
+    // Written now rather than at the end of the frame, so that the pause can tell whether the adventure is on disk.
+    store().flush();
+    store().commit();
     playSfx(SOUND_SFX_UI_MENU_OPEN);
-    UIManager::getInstance().popGameSave();
+    UIManager::getInstance().popGameSave(!store().failing());
 }
 
 void MenuBar::callConfigMenu() {

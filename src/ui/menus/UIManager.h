@@ -71,7 +71,8 @@ public:
     void popPartnerLockingSystemNotice();
     void popPolygonMonsterNotice();
     /// What the save tells the player. One is shown at a time, in turn, over everything else once the registered scene
-    /// runs; one that goes with its scene before the player has closed it comes back on the next.
+    /// runs, or over the pause while there is one; one that goes with its scene before the player has closed it comes
+    /// back on the next.
     void popSaveNotice(const StoreNotice& notice);
 
     // Pop-ups that are dropped when there is no scene.
@@ -85,8 +86,8 @@ public:
     void popBossCutIn(int boss, Callback onFinished);
     void popBackToTitleNotice(Widget* opener);
     void popEndlessModeStageSelectNotice();
-    /// Pushes the pause scene with its dialog.
-    void popGameSave();
+    /// Pushes the pause scene with its dialog, which says that the adventure is saved only when it is.
+    void popGameSave(bool saved);
 
     // The results of rewarded videos, for the menu that asked.
 

@@ -161,11 +161,14 @@ void UIManager::popSaveNotice(const StoreNotice& notice) {
 
 void UIManager::showSaveNotice() {
     if (saveNotices_.empty()) return unschedule(SAVE_NOTICE_KEY);
+    // Over the pause while there is one, so that a player who goes from there to the title learns of it too.
+    Node* host = pauseScene_ ? pauseScene_.get() : scene_.get();
     // Closed or not, it stays on screen until it has moved away, and only then may the next take its place.
-    if (shownSaveNotice_ && scene_ && shownSaveNotice_->getParent() == scene_.get()) return;
-    if (!sceneIsRunning()()) return;
+    if (!host || (shownSaveNotice_ && shownSaveNotice_->getParent() == host)) return;
+    if (host != director().getRunningScene()) return;
     shownSaveNotice_ =
-        open<SaveNotice>(ZOrder::SaveNotice, screenTop(), saveNotices_.front(), [this] { saveNotices_.pop_front(); });
+        host->addAt<SaveNotice>(ZOrder::SaveNotice, saveNotices_.front(), [this] { saveNotices_.pop_front(); });
+    shownSaveNotice_->setPosition(screenTop());
 }
 
 // Pop-ups that are dropped when there is no scene.
@@ -212,12 +215,12 @@ void UIManager::popEndlessModeStageSelectNotice() {
     open<EndlessModeStageSelectNotice>(ZOrder::Notice, screenTop());
 }
 
-void UIManager::popGameSave() {
+void UIManager::popGameSave(bool saved) {
     if (!scene_ || inTutorial()) return;
     if (auto* stage = dynamic_cast<GameScene*>(scene_.get())) stage->cancelThrow();
     if (isCurrentScene(SCENE_TYPE::Title) || isCurrentScene(SCENE_TYPE::Story) || pauseScene_) return;
     director().pushScene(create<PauseScene>());
-    if (pauseScene_) pauseScene_->addAt<GameSaveMenu>(ZOrder::PauseDialog);
+    if (pauseScene_) pauseScene_->addAt<GameSaveMenu>(ZOrder::PauseDialog, saved);
 }
 
 }  // namespace quorravel

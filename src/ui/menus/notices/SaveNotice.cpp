@@ -10,9 +10,9 @@
 namespace quorravel {
 namespace {
 
-constexpr float MESSAGE_SIZE = 20, PATH_SIZE = 18, SMALLEST_PATH_SIZE = 11, GAP = 6;
+constexpr float MESSAGE_SIZE = 20, PATH_SIZE = 18, SMALLEST_PATH_SIZE = 14, GAP = 6;
 /// Between the OK button and the frame's top rim.
-constexpr Rect AREA{{20, 90}, {500, 172}};
+constexpr Rect AREA{{20, 90}, {500, 252}};
 constexpr Color PATH_COLOR{255, 230, 150};
 
 int textIndex(StoreNotice::Kind kind) {
@@ -57,7 +57,7 @@ SmartText* addWrapped(Node* parent, const std::string& text, float size) {
 }  // namespace
 
 SaveNotice::SaveNotice(const StoreNotice& notice, std::function<void()> onClosed)
-    : Notice("UI/bg_small.png"),
+    : Notice("UI/bg_save_notice.png"),
       message_(addWrapped(this, gameText("SAVE_NOTICE_TEXT", textIndex(notice.kind)), MESSAGE_SIZE)),
       path_(addWrapped(this, {}, PATH_SIZE)),
       onClosed_(std::move(onClosed)) {
@@ -67,27 +67,35 @@ SaveNotice::SaveNotice(const StoreNotice& notice, std::function<void()> onClosed
 }
 
 void SaveNotice::fitTexts(const std::string& path) {
-    // Smaller letters first, down to a size that can still be read; past that, the middle of the path gives way.
-    std::u32string letters = *decodeUtf8(path);
-    float scale = 1;
-    const auto height = [this] { return message_->height() + GAP + path_->height(); };
-    const auto show = [&](const std::u32string& shown) {
-        message_->setFontSize(MESSAGE_SIZE * scale);
-        path_->setFontSize(PATH_SIZE * scale);
+    // The sentences keep their size, and only the path gives way: smaller letters first, down to a size that can still
+    // be read, and past that its middle, so that the top of the path and the folder at its end still show.
+    const float room = AREA.size.height - message_->height() - GAP;
+    const std::u32string letters = *decodeUtf8(path);
+    float size = PATH_SIZE;
+    const auto fits = [&](const std::u32string& shown) {
+        // Emptied first: only a new string gives Chinese its closer lines, and the same one at another size would
+        // keep the font's own.
+        path_->setString({});
+        path_->setFontSize(size);
         path_->setString(encodeUtf8(shown));
-        path_->setTextColor(PATH_COLOR);
+        return path_->height() <= room;
     };
-    show(letters);
-    while (height() > AREA.size.height && PATH_SIZE * scale * 0.9f >= SMALLEST_PATH_SIZE) {
-        scale *= 0.9f;
-        show(letters);
+    while (!fits(letters) && size * 0.9f >= SMALLEST_PATH_SIZE) size *= 0.9f;
+    if (path_->height() > room) {
+        // As many letters as fit, the same number from each end.
+        const auto ends = [&](std::size_t half) {
+            return letters.substr(0, half) + U"…" + letters.substr(letters.size() - half);
+        };
+        std::size_t fitting = 0, tooMany = letters.size() / 2;
+        while (tooMany - fitting > 1) {
+            const std::size_t half = (fitting + tooMany) / 2;
+            (fits(ends(half)) ? fitting : tooMany) = half;
+        }
+        fits(ends(fitting));
     }
-    while (height() > AREA.size.height && letters.size() > 2) {
-        const std::size_t cut = std::max<std::size_t>(1, letters.size() / 10);
-        letters.erase((letters.size() - cut) / 2, cut);
-        show(letters.substr(0, letters.size() / 2) + U"…" + letters.substr(letters.size() / 2));
-    }
-    const float top = AREA.center().y + height() / 2;
+    path_->setTextColor(PATH_COLOR);
+    const float height = message_->height() + GAP + path_->height();
+    const float top = AREA.center().y + height / 2;
     message_->placeAt(Anchor::Top, {AREA.center().x, top});
     path_->placeAt(Anchor::Top, {AREA.center().x, top - message_->height() - GAP});
 }

@@ -9,8 +9,8 @@ namespace quorravel {
 
 class SmartText;
 
-/// What the save tells the player: that saving fails, or which file was kept aside. It names the folder or the file in
-/// full, wrapped inside the panel, and stays until the player closes it.
+/// What the save tells the player: that saving fails, or which file was kept aside. It names the folder or the file,
+/// wrapped inside the panel, where a path too long for it loses its middle; and stays until the player closes it.
 class SaveNotice : public Notice {
 public:
     /// `onClosed` is called as soon as the player closes it, before it has moved away.
