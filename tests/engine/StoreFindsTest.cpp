@@ -276,3 +276,121 @@ TEST_F(StoreFinds, ASaveSmallerThanTheOneBeforeItIsExactlyWhatTheGameHolds) {
 
 }  // namespace
 }  // namespace quorravel
+
+namespace quorravel {
+namespace {
+
+void writeTo(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(StoreFinds, ADamagedSaveAtTheStartGivesWayToTheWholeSaveBeforeIt) {
+    const auto zeroLastPage = [&](const std::string& path) {
+        std::string bytes = *readFile(path);
+        bytes.replace(bytes.size() - 4096, 4096, 4096, '\0');
+        writeTo(path, bytes);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        /// The generation that the game goes on from; 0 for a new game.
+        int goesOnFrom;
+    } cases[] = {
+        {"its last page zeroed", [&] { zeroLastPage(file); }, 1},
+        {"a pipe in its place", [&] { fs::remove(file), mkfifo(file.c_str(), 0644); }, 1},
+        {"its last page zeroed, with an older version's journal beside it",
+         [&] {
+             zeroLastPage(file);
+             writeTo(file + "-journal", "");
+         },
+         1},
+        {"its last page zeroed, and the one before too",
+         [&] {
+             zeroLastPage(file);
+             zeroLastPage(writing);
+         },
+         0},
+        // Deleted by the player, it is not taken up again.
+        {"deleted", [&] { fs::remove(file); }, 0},
+    };
+    for (const auto& [name, spoil, goesOnFrom] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        std::string earlier;
+        {
+            KeyValueStore game(folder);
+            saveTwice(game);
+            earlier = *readFile(writing);
+        }
+        spoil();
+        const fs::file_type spoiled = fs::symlink_status(file).type();
+        const std::optional<std::string> damaged = readFile(file);
+        std::vector<StoreNotice> told;
+        {
+            KeyValueStore game(folder);
+            game.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+            EXPECT_EQ(game.all().size(), goesOnFrom ? std::size_t{KEYS} : 0u);
+            EXPECT_EQ(game.getString("0"), goesOnFrom ? valueOf(goesOnFrom) : "");
+            EXPECT_EQ(game.damagedSavePath(), spoiled == fs::file_type::not_found ? "" : file + ".damaged-1");
+        }
+        if (spoiled == fs::file_type::not_found) {
+            EXPECT_EQ(told, std::vector<StoreNotice>{});
+            continue;
+        }
+        const auto kind = goesOnFrom ? StoreNotice::Kind::EarlierSaveRestored : StoreNotice::Kind::DamagedSaveSetAside;
+        EXPECT_EQ(told, (std::vector<StoreNotice>{{kind, file + ".damaged-1"}}));
+        EXPECT_EQ(fs::symlink_status(file + ".damaged-1").type(), spoiled);
+        EXPECT_TRUE(spoiled != fs::file_type::regular || readFile(file + ".damaged-1") == damaged);
+        // Taken up, it is on disk at once.
+        EXPECT_TRUE(!goesOnFrom || readFile(file) == earlier);
+        EXPECT_EQ(fs::exists(file + ".damaged-1-journal"), std::string(name).find("journal") != std::string::npos);
+    }
+}
+
+TEST_F(StoreFinds, AnOlderVersionsJournalNeverKeepsTheGameFromStarting) {
+    std::string values = "CREATE TABLE store(key TEXT PRIMARY KEY, value TEXT);";
+    for (int key = 0; key < KEYS; ++key) values += "INSERT INTO store VALUES('" + std::to_string(key) + "', 'older');";
+    const std::string older = sqliteFile(sandbox.path("older.db"), values);
+    // A journal of a change cut short, as an older version killed in the middle of a save left it.
+    writeTo(sandbox.path("half.db"), older);
+    leaveHalfWritten(sandbox.path("half.db"));
+    const std::string halfWritten = *readFile(sandbox.path("half.db"));
+    const std::string hot = *readFile(sandbox.path("half.db-journal"));
+    // Older versions kept the journal at all times, its header zeroed once a change was whole.
+    const std::string cold = std::string(512, '\0') + hot.substr(512);
+
+    std::string longFolder = sandbox.path("");
+    for (int part = 0; part < 3; ++part) longFolder += "/" + std::string(180, 'f');
+    for (const std::string& place : {folder, longFolder}) {
+        for (const auto& [save, saveName] : {std::pair<std::optional<std::string>, const char*>{older, "a sound save"},
+                                             {halfWritten, "a save half written"},
+                                             {std::string("not a database"), "a damaged save"},
+                                             {std::nullopt, "no save"}}) {
+            for (const auto& [journal, journalName] : {std::pair{std::string(), "an empty journal"},
+                                                       {cold, "a journal of a whole change"},
+                                                       {hot, "a journal of a change cut short"}}) {
+                SCOPED_TRACE(std::string(saveName) + " and " + journalName + (place == folder ? "" : ", far down"));
+                fs::remove_all(place);
+                fs::create_directories(place);
+                if (save) writeTo(place + "/save.db", *save);
+                writeTo(place + "/save.db-journal", journal);
+                const bool halfAndHot = save == halfWritten && journal == hot;
+                std::unordered_map<std::string, std::string> loaded;
+                ASSERT_NO_THROW(loaded = KeyValueStore(place).all());
+                // SQLite puts the change back only where the path is short enough for it.
+                if (save == older || (halfAndHot && place == folder)) {
+                    EXPECT_EQ(loaded.size(), std::size_t{KEYS});
+                    EXPECT_EQ(loaded["7"], "older");
+                } else if (save == halfWritten && !halfAndHot) {
+                    // Nothing says that it was cut short: it is read as it stands.
+                    EXPECT_EQ(loaded.size(), std::size_t{KEYS});
+                } else {
+                    EXPECT_TRUE(loaded.empty());
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorravel
