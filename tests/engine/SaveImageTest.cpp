@@ -141,5 +141,27 @@ TEST(SaveImage, SaveChangedByHandIsDamagedUntilItsChecksumIsDeleted) {
     }
 }
 
+TEST(SaveImage, SaveTurnedToWalModeByAnotherToolLoadsWhole) {
+    const Sandbox sandbox;
+    const Values values = gameLikeValues();
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool sealed;
+    } saves[] = {
+        {"as the game wrote it", SaveImage::write(values), true},
+        {"of an older version", olderSave(sandbox, values), false},
+    };
+    for (const auto& [name, bytes, sealed] : saves) {
+        SCOPED_TRACE(name);
+        const std::string wal = changedBySqlite(sandbox, bytes, "PRAGMA journal_mode = WAL");
+        ASSERT_EQ(wal.substr(18, 2), "\2\2");
+        const Read read = readOf(wal);
+        EXPECT_EQ(read.reading, Reading::Sound);
+        EXPECT_TRUE(read.values == values);
+        EXPECT_EQ(read.sealed, sealed);
+    }
+}
+
 }  // namespace
 }  // namespace quorravel

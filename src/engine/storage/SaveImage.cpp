@@ -112,6 +112,10 @@ std::int64_t checksumOf(const std::vector<const Entry*>& sorted) {
     return checksum.value();
 }
 
+/// The header's two bytes that say how the database is written: 1 with a journal beside it, 2 in WAL mode.
+constexpr std::size_t WRITE_VERSION = 18, READ_VERSION = 19;
+constexpr char WAL = 2, JOURNALLED = 1;
+
 }  // namespace
 
 std::string write(const std::unordered_map<std::string, std::string>& values) {
@@ -148,10 +152,22 @@ Reading read(const std::string& bytes, std::unordered_map<std::string, std::stri
     values.clear();
     if (sealed) *sealed = false;
     if (bytes.empty()) return Reading::Sound;
+    // A database that another tool turned to WAL mode cannot be read from memory. Closed, it holds everything in the
+    // file itself, and read as one written with a journal it is the same.
+    std::string journalled;
+    const bool wal = bytes.size() > READ_VERSION && (bytes[WRITE_VERSION] == WAL || bytes[READ_VERSION] == WAL);
+    if (wal) {
+        journalled = bytes;
+        for (const std::size_t at : {WRITE_VERSION, READ_VERSION}) {
+            if (journalled[at] == WAL) journalled[at] = JOURNALLED;
+        }
+    }
+    const std::string& image = wal ? journalled : bytes;
+
     const Database database = inMemory();
     // Read only, SQLite leaves the bytes as they are.
-    auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
-    const auto size = static_cast<sqlite3_int64>(bytes.size());
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(image.data()));
+    const auto size = static_cast<sqlite3_int64>(image.size());
     if (!database || sqlite3_deserialize(database.get(), "main", data, size, size, SQLITE_DESERIALIZE_READONLY)) {
         return Reading::Damaged;
     }

@@ -27,8 +27,9 @@ std::string write(const std::unordered_map<std::string, std::string>& values);
 
 /// Checks every page of the bytes, reads their values and checks them against their checksum. An empty file is a sound
 /// save that holds nothing. A save without a checksum, as older versions of the game wrote and as a player leaves one
-/// changed by hand, is read as it is. Other tables beside the values, as older versions kept, are left alone. `sealed`
-/// is set to whether the save carried a checksum and its values matched it.
+/// changed by hand, is read as it is; so is one that another tool turned to WAL mode. Other tables beside the values,
+/// as older versions kept, are left alone. `sealed` is set to whether the save carried a checksum and its values
+/// matched it.
 Reading read(const std::string& bytes, std::unordered_map<std::string, std::string>& values, bool* sealed = nullptr);
 
 }  // namespace SaveImage
