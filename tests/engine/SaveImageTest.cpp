@@ -76,7 +76,7 @@ std::string olderSave(const Sandbox& sandbox, const Values& values) {
 TEST(SaveImage, DamageAnywhereInTheFileReadsAsDamagedOrAsExactlyWhatWasWritten) {
     const Values values = gameLikeValues();
     const std::string written = SaveImage::write(values);
-    ASSERT_GT(written.size(), 6 * 4096u);
+    ASSERT_GT(written.size(), 5 * 4096u);
     ASSERT_TRUE(readOf(written).sealed);
     const struct {
         const char* name;
@@ -109,6 +109,11 @@ TEST(SaveImage, SaveChangedByHandIsDamagedUntilItsChecksumIsDeleted) {
     const Values values = gameLikeValues();
     const std::string written = SaveImage::write(values);
     const auto byHand = [&](const std::string& statements) { return changedBySqlite(sandbox, written, statements); };
+    // A checksum of the player's own, made from the game's.
+    const auto checksum = [&](const std::string& select) {
+        return byHand("CREATE TABLE kept AS SELECT checksum FROM seal; DROP VIEW seal; CREATE VIEW seal(checksum) AS " +
+                      select);
+    };
     const std::string edit = "UPDATE store SET value = '1' WHERE key = 'MUSIC_VOLUME';";
     Values edited = values;
     edited["MUSIC_VOLUME"] = "1";
@@ -124,12 +129,12 @@ TEST(SaveImage, SaveChangedByHandIsDamagedUntilItsChecksumIsDeleted) {
         {"of an older version", olderSave(sandbox, values), Reading::Sound, values, false},
         {"a value changed", byHand(edit), Reading::Damaged, {}, false},
         {"a key added", byHand("INSERT INTO store VALUES('new', '')"), Reading::Damaged, {}, false},
-        {"the checksum changed", byHand("UPDATE seal SET checksum = checksum + 1"), Reading::Damaged, {}, false},
-        {"a checksum that is no number", byHand("UPDATE seal SET checksum = 'none'"), Reading::Damaged, {}, false},
-        {"a second checksum", byHand("INSERT INTO seal SELECT * FROM seal"), Reading::Damaged, {}, false},
-        {"a value changed and the checksum deleted", byHand(edit + "DELETE FROM seal"), Reading::Sound, edited, false},
-        {"a value changed and the checksum's table dropped", byHand(edit + "DROP TABLE seal"), Reading::Sound, edited,
-         false},
+        {"the checksum as it was", checksum("SELECT checksum FROM kept"), Reading::Sound, values, true},
+        {"the checksum changed", checksum("SELECT checksum + 1 FROM kept"), Reading::Damaged, {}, false},
+        {"the checksum as a text", checksum("SELECT checksum || '' FROM kept"), Reading::Damaged, {}, false},
+        {"a second checksum", checksum("SELECT checksum FROM kept UNION ALL SELECT 1"), Reading::Damaged, {}, false},
+        {"no checksum", checksum("SELECT 1 WHERE 0"), Reading::Damaged, {}, false},
+        {"a value changed and the checksum deleted", byHand(edit + "DROP VIEW seal"), Reading::Sound, edited, false},
         {"the values' table dropped", byHand("DROP TABLE store"), Reading::Foreign, {}, false},
     };
     for (const auto& save : saves) {

@@ -45,7 +45,6 @@ public:
     void bind(int index, std::string_view text) {
         sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    void bind(int index, std::int64_t number) { sqlite3_bind_int64(statement_, index, number); }
     /// Runs the statement once with what is bound, to be run again.
     bool run() {
         const bool done = step() == SQLITE_DONE;
@@ -112,6 +111,16 @@ std::int64_t checksumOf(const std::vector<const Entry*>& sorted) {
     return checksum.value();
 }
 
+/// The checksum, as a view that reads as a table of one row. It lives in the schema, on the first page, which every
+/// save writes anyway: it costs no page of its own. In hexadecimal, SQLite reads every checksum back as the 64-bit
+/// number that it was, where the lowest, in decimal, would read as a real.
+std::string sealOf(const std::vector<const Entry*>& sorted) {
+    const auto checksum = static_cast<std::uint64_t>(checksumOf(sorted));
+    std::string hex = "0x";
+    for (int shift = 60; shift >= 0; shift -= 4) hex += "0123456789abcdef"[checksum >> shift & 15];
+    return "CREATE VIEW seal(checksum) AS SELECT " + hex;
+}
+
 /// The header's two bytes that say how the database is written: 1 with a journal beside it, 2 in WAL mode.
 constexpr std::size_t WRITE_VERSION = 18, READ_VERSION = 19;
 constexpr char WAL = 2, JOURNALLED = 1;
@@ -119,18 +128,14 @@ constexpr char WAL = 2, JOURNALLED = 1;
 }  // namespace
 
 std::string write(const std::unordered_map<std::string, std::string>& values) {
-    const Database database = inMemory();
-    if (!database || !execute(database.get(), "BEGIN") ||
-        !execute(database.get(),
-                 "CREATE TABLE store(key TEXT PRIMARY KEY, value TEXT); CREATE TABLE seal(checksum INTEGER)")) {
-        return {};
-    }
     // In the order of the keys, the table's pages come out full.
     const std::vector<const Entry*> sorted = sortedByKey(values);
+    const Database database = inMemory();
+    if (!database || !execute(database.get(), "BEGIN") ||
+        !execute(database.get(), ("CREATE TABLE store(key TEXT PRIMARY KEY, value TEXT); " + sealOf(sorted)).c_str())) {
+        return {};
+    }
     {
-        Statement seal(database.get(), "INSERT INTO seal(checksum) VALUES(?1)");
-        seal.bind(1, checksumOf(sorted));
-        if (!seal.run()) return {};
         Statement put(database.get(), "INSERT INTO store(key, value) VALUES(?1, ?2)");
         for (const Entry* entry : sorted) {
             put.bind(1, entry->first);
@@ -175,12 +180,8 @@ Reading read(const std::string& bytes, std::unordered_map<std::string, std::stri
         Statement check(database.get(), "PRAGMA quick_check");
         if (check.step() != SQLITE_ROW || check.column(0) != "ok") return Reading::Damaged;
     }
-    const auto hasTable = [&](const char* name) {
-        Statement table(database.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-        table.bind(1, name);
-        return table.step() == SQLITE_ROW;
-    };
-    if (!hasTable("store")) return Reading::Foreign;
+    const auto exists = [&](const char* sql) { return Statement(database.get(), sql).step() == SQLITE_ROW; };
+    if (!exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'store'")) return Reading::Foreign;
     // A table that lacks its key could not be saved in.
     {
         Statement columns(database.get(), "SELECT name, type, pk FROM pragma_table_info('store')");
@@ -200,11 +201,9 @@ Reading read(const std::string& bytes, std::unordered_map<std::string, std::stri
         if (status != SQLITE_DONE) return damaged();
     }
     // Saves of older versions carry no checksum, nor does one whose player deleted it to keep a change made by hand.
-    if (!hasTable("seal")) return Reading::Sound;
+    if (!exists("SELECT 1 FROM sqlite_master WHERE name = 'seal'")) return Reading::Sound;
     Statement seal(database.get(), "SELECT checksum FROM seal");
-    const int status = seal.step();
-    if (status == SQLITE_DONE) return Reading::Sound;
-    if (status != SQLITE_ROW || seal.number(0) != checksumOf(sortedByKey(values)) || seal.step() != SQLITE_DONE) {
+    if (seal.step() != SQLITE_ROW || seal.number(0) != checksumOf(sortedByKey(values)) || seal.step() != SQLITE_DONE) {
         return damaged();
     }
     if (sealed) *sealed = true;

@@ -6,8 +6,8 @@
 namespace quorravel {
 
 /// The bytes of a whole save: an SQLite database with the table `store(key TEXT PRIMARY KEY, value TEXT)`, made and
-/// read in memory, so that the file on disk is only ever written whole. Beside it, the one-row table
-/// `seal(checksum INTEGER)` holds a checksum of the values, which finds the damage that SQLite's own check of the pages
+/// read in memory, so that the file on disk is only ever written whole. Beside it, `seal(checksum)`, a view that reads
+/// as a table of one row, holds a checksum of the values, which finds the damage that SQLite's own check of the pages
 /// cannot see: a value's text spoiled within its page still reads, only as another text.
 namespace SaveImage {
 
