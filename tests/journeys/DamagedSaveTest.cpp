@@ -1,4 +1,5 @@
-// One key after another of a late save, made in the middle of a battle, is spoiled in several ways.
+// One key after another of a late save, made in the middle of a battle, is spoiled in several ways; and the save's file
+// is spoiled where SQLite's own check cannot see.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 
 #include "bot/Monkey.h"
 #include "bot/MonkeySaves.h"
+#include "core/SaveKeys.h"
 #include "engine/base/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveImage.h"
 #include "host/headless/HeadlessGame.h"
 #include "save/DataManager.h"
 #include "support/Sandbox.h"
@@ -124,6 +127,28 @@ TEST_P(DamagedSave, StartsPlaysAndKeepsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, DamagedSave, testing::Range(0, 2 * SHARDS));
+
+TEST(DamagedSaveFile, ValueSpoiledInsideItsPageIsNotTakenAsSoundAndIsKeptAsItWas) {
+    const Sandbox sandbox;
+    writeLateSave(sandbox.options(), {});
+    std::string bytes = readFile(sandbox.path("save/save.db")).value();
+    std::unordered_map<std::string, std::string> values;
+    ASSERT_EQ(SaveImage::read(bytes, values), SaveImage::Reading::Sound);
+    // With the game closed, four bytes of the coins' text under the cipher turn to zeros, and every page still holds
+    // together.
+    const std::string& coins = values.at(SaveKey::RUN.coins);
+    const std::size_t at = bytes.find(coins);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(coins, at + 1), std::string::npos);
+    bytes.replace(at + coins.size() / 2, 4, 4, '\0');
+    sandbox.write("save/save.db", bytes);
+
+    HeadlessGame game(sandbox.options());
+    game.launch();
+    const std::string kept = store().damagedSavePath();
+    ASSERT_NE(kept, "");
+    EXPECT_TRUE(readFile(kept) == bytes);
+}
 
 }  // namespace
 }  // namespace quorravel
