@@ -304,6 +304,15 @@ TEST_F(StoreFinds, ADamagedSaveAtTheStartGivesWayToTheWholeSaveBeforeIt) {
              writeTo(file + "-journal", "");
          },
          1},
+        // Only what the game wrote whole, sealed, is taken up.
+        {"its last page zeroed, and the one before a save without a seal",
+         [&] {
+             zeroLastPage(file);
+             writeTo(writing, sqliteFile(sandbox.path("unsealed.db"),
+                                         "CREATE TABLE store(key TEXT PRIMARY KEY, value "
+                                         "TEXT); INSERT INTO store VALUES('0', 'x')"));
+         },
+         0},
         {"its last page zeroed, and the one before too",
          [&] {
              zeroLastPage(file);
