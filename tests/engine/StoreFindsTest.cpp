@@ -358,12 +358,15 @@ TEST_F(StoreFinds, ADamagedSaveAtTheStartGivesWayToTheWholeSaveBeforeIt) {
 
 TEST_F(StoreFinds, AnOlderVersionsJournalNeverKeepsTheGameFromStarting) {
     std::string values = "CREATE TABLE store(key TEXT PRIMARY KEY, value TEXT);";
-    for (int key = 0; key < KEYS; ++key) values += "INSERT INTO store VALUES('" + std::to_string(key) + "', 'older');";
+    for (int key = 0; key < KEYS; ++key) {
+        values += "INSERT INTO store VALUES('" + std::to_string(key) + "', '" + valueOf(3) + "');";
+    }
     const std::string older = sqliteFile(sandbox.path("older.db"), values);
     // A journal of a change cut short, as an older version killed in the middle of a save left it.
     writeTo(sandbox.path("half.db"), older);
     leaveHalfWritten(sandbox.path("half.db"));
     const std::string halfWritten = *readFile(sandbox.path("half.db"));
+    ASSERT_NE(halfWritten, older);
     const std::string hot = *readFile(sandbox.path("half.db-journal"));
     // Older versions kept the journal at all times, its header zeroed once a change was whole.
     const std::string cold = std::string(512, '\0') + hot.substr(512);
@@ -384,13 +387,17 @@ TEST_F(StoreFinds, AnOlderVersionsJournalNeverKeepsTheGameFromStarting) {
                 if (save) writeTo(place + "/save.db", *save);
                 writeTo(place + "/save.db-journal", journal);
                 const bool halfAndHot = save == halfWritten && journal == hot;
+                // Where SQLite cannot reach the file, a change cut short cannot be put back, and the save is set aside.
+                const bool unplayable = journal == hot && place != folder;
                 std::unordered_map<std::string, std::string> loaded;
                 ASSERT_NO_THROW(loaded = KeyValueStore(place).all());
-                // SQLite puts the change back only where the path is short enough for it.
-                if (save == older || (halfAndHot && place == folder)) {
+                if (unplayable) {
+                    EXPECT_TRUE(loaded.empty());
+                    EXPECT_EQ(fs::exists(place + "/save.db.damaged-1-journal"), save.has_value());
+                } else if (save == older || halfAndHot) {
                     EXPECT_EQ(loaded.size(), std::size_t{KEYS});
-                    EXPECT_EQ(loaded["7"], "older");
-                } else if (save == halfWritten && !halfAndHot) {
+                    EXPECT_EQ(loaded["7"], valueOf(3));
+                } else if (save == halfWritten) {
                     // Nothing says that it was cut short: it is read as it stands.
                     EXPECT_EQ(loaded.size(), std::size_t{KEYS});
                 } else {
@@ -399,6 +406,55 @@ TEST_F(StoreFinds, AnOlderVersionsJournalNeverKeepsTheGameFromStarting) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace quorravel
+
+namespace quorravel {
+namespace {
+
+TEST_F(StoreFinds, AFileKeptBesideTheSaveTakesItsJournalAlong) {
+    // A copy of an older version's folder, put back over the save by a backup tool.
+    const std::string other = anotherSave(), journal = "a journal of the other save";
+    {
+        KeyValueStore game(folder);
+        saveTwice(game);
+        sandbox.write("save/save.db", other);
+        sandbox.write("save/save.db-journal", journal);
+        save(game, 3);
+    }
+    EXPECT_TRUE(readFile(file + ".replaced-1") == other);
+    EXPECT_TRUE(readFile(file + ".replaced-1-journal") == journal);
+    EXPECT_FALSE(fs::exists(file + "-journal"));
+    EXPECT_EQ(savedGeneration(), 3);
+}
+
+TEST_F(StoreFinds, WhereSecondNamesAreRefusedTheLinkToTheSaveIsMadeAgainAllTheSame) {
+    KeyValueStore(sandbox.path("a")).setInt("a", 1);
+    sandbox.write("a/save.db", "");
+    fs::create_directory(folder);
+    fs::create_symlink("../a/save.db", file);
+    const SystemCalls::Rules rules;
+    std::unordered_map<std::string, std::string> held;
+    {
+        KeyValueStore linked(folder);
+        save(linked, 1);
+        SystemCalls::fail(Call::SecondName, EPERM);
+        for (const int generation : {2, 3}) {
+            // A link that cannot have a second name, nor be copied.
+            fs::remove(file);
+            fs::create_symlink("../elsewhere.db", file);
+            save(linked, generation);
+            EXPECT_EQ(fs::read_symlink(file), "../a/save.db");
+        }
+        held = linked.all();
+    }
+    SystemCalls::clear();
+    EXPECT_EQ(sandbox.errors(), std::vector<std::string>{});
+    EXPECT_EQ(fs::read_symlink(file + ".replaced-1"), "../elsewhere.db");
+    EXPECT_EQ(fs::read_symlink(file + ".replaced-2"), "../elsewhere.db");
+    EXPECT_TRUE(KeyValueStore(folder).all() == held);
 }
 
 }  // namespace
