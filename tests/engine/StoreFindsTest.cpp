@@ -1,10 +1,14 @@
 // What the store finds in the save's place and beside it, and file systems that refuse some of what it asks.
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include "engine/StoreTest.h"
@@ -455,6 +459,44 @@ TEST_F(StoreFinds, WhereSecondNamesAreRefusedTheLinkToTheSaveIsMadeAgainAllTheSa
     EXPECT_EQ(fs::read_symlink(file + ".replaced-1"), "../elsewhere.db");
     EXPECT_EQ(fs::read_symlink(file + ".replaced-2"), "../elsewhere.db");
     EXPECT_TRUE(KeyValueStore(folder).all() == held);
+}
+
+}  // namespace
+}  // namespace quorravel
+
+namespace quorravel {
+namespace {
+
+/// Makes a file or folder immutable, or changeable again. Says whether it could.
+bool setImmutable(const std::string& path, bool on) {
+    const int handle = ::open(path.c_str(), O_RDONLY);
+    int flags = 0;
+    const bool done =
+        ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0 &&
+        (flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL, ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0);
+    close(handle);
+    return done;
+}
+
+TEST_F(StoreFinds, InAFolderThatCannotBeChangedEachTryTellsWhyAndLeavesNothingToKeepAfter) {
+    std::vector<StoreNotice> told;
+    {
+        KeyValueStore game(folder);
+        game.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+        saveTwice(game);
+        if (!setImmutable(folder, true)) GTEST_SKIP() << "Folders cannot be made immutable here.";
+        for (const int generation : {3, 4, 5}) save(game, generation);
+        EXPECT_TRUE(setImmutable(folder, false));
+        ASSERT_EQ(sandbox.errors().size(), 3u);
+        for (const std::string& error : sandbox.errors()) {
+            EXPECT_THAT(error, testing::HasSubstr(std::strerror(EPERM)));
+            EXPECT_THAT(error, testing::Not(testing::HasSubstr(std::strerror(EEXIST))));
+        }
+        save(game, 6);
+    }
+    EXPECT_EQ(told, (std::vector<StoreNotice>{{StoreNotice::Kind::SaveFailing, folder}}));
+    EXPECT_EQ(besides(), std::set<std::string>{});
+    EXPECT_EQ(savedGeneration(), 6);
 }
 
 }  // namespace

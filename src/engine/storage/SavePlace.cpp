@@ -140,7 +140,11 @@ int SavePlace::openSpare(Put& put) {
         const bool own = standing == spare && fstatat(folder, writing.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
                          S_ISREG(status.st_mode);
         if (own) {
-            unlinkat(folder, writing.c_str(), 0);
+            if (unlinkat(folder, writing.c_str(), 0) != 0) {
+                spare_ = spare;
+                put.failure = besideFile(writing) + " cannot be cleared (" + SaveFiles::lastFailure() + ")";
+                return -1;
+            }
         } else {
             std::string failure;
             const auto kept = KeptFile::keep(folder, writing, name_, "replaced", KeptFile::How::Away, failure);
@@ -158,7 +162,6 @@ int SavePlace::openSpare(Put& put) {
 
 SavePlace::Put SavePlace::put(const std::string& bytes, const Found& expected, const Judge& judge) {
     Put put;
-    const int folder = fileFolder();
     const std::string writing = name_ + WRITING;
     const int file = openSpare(put);
     if (file < 0) return put;
@@ -170,8 +173,9 @@ SavePlace::Put SavePlace::put(const std::string& bytes, const Found& expected, c
     written = written && fdatasync(file) == 0;
     const std::string why = written ? "" : SaveFiles::lastFailure();
     close(file);
+    const SaveFiles::FileId writtenId{status.st_dev, status.st_ino};
     if (!written) {
-        unlinkat(folder, writing.c_str(), 0);
+        clearWriting(writtenId);
         put.failure = why;
         return put;
     }
@@ -179,7 +183,7 @@ SavePlace::Put SavePlace::put(const std::string& bytes, const Found& expected, c
     moveJournal("");
     const bool swapped = place(expected, judge, put);
     if (!put.placed) {
-        unlinkat(folder, writing.c_str(), 0);
+        clearWriting(writtenId);
         return put;
     }
     // The save is in place whether or not the folder syncs; only a crash of the system could still take it back, and
@@ -187,8 +191,13 @@ SavePlace::Put SavePlace::put(const std::string& bytes, const Found& expected, c
     const std::optional<std::string> unsynced = (fileFolder_.held() ? fileFolder_ : folder_).sync();
     if (swapped) lookAtSwappedOut(expected, judge, !unsynced, put);
     if (unsynced) put.failure = *unsynced;
-    lastPut_ = SaveFiles::FileId{status.st_dev, status.st_ino};
+    lastPut_ = writtenId;
     return put;
+}
+
+void SavePlace::clearWriting(const SaveFiles::FileId& written) {
+    // Left there, it is still the game's own, to be written over or cleared by the next save.
+    if (unlinkat(fileFolder(), (name_ + WRITING).c_str(), 0) != 0 && errno != ENOENT) spare_ = written;
 }
 
 bool SavePlace::place(const Found& expected, const Judge& judge, Put& put) {
