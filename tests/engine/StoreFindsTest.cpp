@@ -501,3 +501,33 @@ TEST_F(StoreFinds, InAFolderThatCannotBeChangedEachTryTellsWhyAndLeavesNothingTo
 
 }  // namespace
 }  // namespace quorravel
+
+namespace quorravel {
+namespace {
+
+TEST_F(StoreFinds, ChangesThatAnotherToolLeftInItsLogBesideTheSaveAreReadWithIt) {
+    {
+        KeyValueStore game(folder);
+        saveTwice(game);
+    }
+    // A change by hand that is to hold takes the seal away. The tool is stopped before it puts its changes in the file,
+    // as one killed would be.
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode = WAL; DROP VIEW seal; UPDATE store SET value = 'by hand' WHERE key = '7'",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    ASSERT_GT(fs::file_size(file + "-wal"), 32u);
+    const KeyValueStore game(folder);
+    EXPECT_EQ(game.damagedSavePath(), "");
+    EXPECT_EQ(game.all().size(), std::size_t{KEYS});
+    EXPECT_EQ(game.getString("7"), "by hand");
+}
+
+}  // namespace
+}  // namespace quorravel
