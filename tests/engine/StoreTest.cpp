@@ -18,6 +18,7 @@
 #include "engine/base/Cipher.h"
 #include "engine/base/Format.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveImage.h"
 
 namespace quorravel {
 namespace {
@@ -59,13 +60,23 @@ TEST_F(Store, KeepsExactlyWhatWasFlushedByTheEndOfAFrame) {
 
 TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
     const std::string other = anotherSave();
+    const std::string file = sandbox.path("save/save.db"), writing = file + ".writing";
+    const auto damage = [&] {
+        // In place, as a failing disk does: a page that every save writes.
+        const int out = ::open(file.c_str(), O_WRONLY);
+        const std::string zeros(4096, '\0');
+        EXPECT_EQ(pwrite(out, zeros.data(), zeros.size(), 4096), static_cast<ssize_t>(zeros.size()));
+        close(out);
+    };
     // Either each save finds the file that the last one wrote, or another save has been put in its place, or the file
-    // has been deleted, and the whole save is written again.
-    enum class Before { Nothing, Replaced, Deleted };
-    for (const Before before : {Before::Nothing, Before::Replaced, Before::Deleted}) {
+    // has been deleted or damaged, and the whole save is written again.
+    enum class Before { Nothing, Replaced, Deleted, Damaged };
+    int takenUp = 0;
+    for (const Before before : {Before::Nothing, Before::Replaced, Before::Deleted, Before::Damaged}) {
         SCOPED_TRACE(before == Before::Nothing    ? "its own file"
                      : before == Before::Replaced ? "another save in its place"
-                                                  : "deleted");
+                     : before == Before::Deleted  ? "deleted"
+                                                  : "damaged");
         for (int round = 0; round < 40; ++round) {
             int saved[2];
             ASSERT_EQ(pipe(saved), 0);
@@ -78,9 +89,11 @@ TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
                 close(saved[1]);
                 for (int generation = first;;) {
                     if (before == Before::Replaced) {
-                        fs::rename(sandbox.write("incoming", other), sandbox.path("save/save.db"));
+                        fs::rename(sandbox.write("incoming", other), file);
                     } else if (before == Before::Deleted && generation % 2 == 0) {
-                        fs::remove(sandbox.path("save/save.db"));
+                        fs::remove(file);
+                    } else if (before == Before::Damaged && generation % 2 == 0) {
+                        damage();
                     }
                     save(host, ++generation);
                 }
@@ -92,16 +105,40 @@ TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
             usleep(round * 137);
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
-            // What a save that was cut short left is cleared away at the start.
-            EXPECT_FALSE(fs::exists(sandbox.path("save/save.db.writing")) &&
-                         (KeyValueStore(sandbox.path("save")), fs::exists(sandbox.path("save/save.db.writing"))));
             // Killed between a deletion and the save that follows it, the game has left nothing.
-            if (before == Before::Deleted && !fs::exists(sandbox.path("save/save.db"))) continue;
-            const int generation = savedGeneration();
-            EXPECT_TRUE(generation >= first || (before == Before::Replaced && generation == OTHER_GENERATION))
-                << generation;
+            if (before == Before::Deleted && !fs::exists(file)) continue;
+            if (before != Before::Damaged) {
+                // What a save that was cut short left is cleared away at the start.
+                EXPECT_FALSE(fs::exists(writing) && (KeyValueStore(sandbox.path("save")), fs::exists(writing)));
+                const int generation = savedGeneration();
+                EXPECT_TRUE(generation >= first || (before == Before::Replaced && generation == OTHER_GENERATION))
+                    << generation;
+                continue;
+            }
+            // Damaged after the game stopped, the save gives way to the one before it where that one is whole.
+            std::unordered_map<std::string, std::string> values;
+            bool sealed = false;
+            const std::optional<std::string> earlier = readFile(writing);
+            const bool whole = earlier && SaveImage::read(*earlier, values, &sealed) == SaveImage::Reading::Sound &&
+                               sealed && !values.empty();
+            fs::remove_all(sandbox.path("save.aside"));
+            damage();
+            const KeyValueStore opened(sandbox.path("save"));
+            EXPECT_NE(opened.damagedSavePath(), "");
+            fs::rename(opened.damagedSavePath(), sandbox.path("save.aside"));
+            if (!whole) {
+                EXPECT_TRUE(opened.all().empty());
+                continue;
+            }
+            ++takenUp;
+            EXPECT_TRUE(opened.all() == values);
+            for (int key = 0; key < KEYS; ++key)
+                EXPECT_EQ(opened.getString(std::to_string(key)), opened.getString("0"));
+            EXPECT_GE(std::stoi(opened.getString("0").substr(300)), first);
         }
     }
+    // Most of the time, the save before the last stands whole beside it.
+    EXPECT_GT(takenUp, 20);
 }
 
 TEST_F(Store, FailedWriteIsLoggedAndTriedAgainWithTheNextFlush) {
