@@ -17,6 +17,9 @@
 #include "host/headless/HeadlessGame.h"
 #include "save/DataManager.h"
 #include "support/Sandbox.h"
+#include "ui/menus/notices/SaveNotice.h"
+#include "ui/widgets/Pieces.h"
+#include "ui/widgets/SmartText.h"
 
 namespace quorravel {
 namespace {
@@ -128,26 +131,52 @@ TEST_P(DamagedSave, StartsPlaysAndKeepsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Shard, DamagedSave, testing::Range(0, 2 * SHARDS));
 
-TEST(DamagedSaveFile, ValueSpoiledInsideItsPageIsNotTakenAsSoundAndIsKeptAsItWas) {
-    const Sandbox sandbox;
-    writeLateSave(sandbox.options(), {});
-    std::string bytes = readFile(sandbox.path("save/save.db")).value();
-    std::unordered_map<std::string, std::string> values;
-    ASSERT_EQ(SaveImage::read(bytes, values), SaveImage::Reading::Sound);
-    // With the game closed, four bytes of the coins' text under the cipher turn to zeros, and every page still holds
-    // together.
-    const std::string& coins = values.at(SaveKey::RUN.coins);
-    const std::size_t at = bytes.find(coins);
-    ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(bytes.find(coins, at + 1), std::string::npos);
-    bytes.replace(at + coins.size() / 2, 4, 4, '\0');
-    sandbox.write("save/save.db", bytes);
+TEST(DamagedSaveFile, DamageFoundAtTheStartIsKeptAndThePlayGoesOnFromTheSaveBefore) {
+    // With the game closed, the file is spoiled: either in a way that SQLite's own check sees, or where every page
+    // still holds together, four bytes of the coins' text under the cipher turned to zeros.
+    const struct {
+        const char* name;
+        void (*spoil)(std::string& bytes, const std::unordered_map<std::string, std::string>& values);
+    } damages[] = {
+        {"the last page zeroed",
+         [](std::string& bytes, const auto&) { bytes.replace(bytes.size() - 4096, 4096, 4096, '\0'); }},
+        {"four bytes of the coins zeroed",
+         [](std::string& bytes, const auto& values) {
+             const std::string& coins = values.at(SaveKey::RUN.coins);
+             const std::size_t at = bytes.find(coins);
+             ASSERT_NE(at, std::string::npos);
+             ASSERT_EQ(bytes.find(coins, at + 1), std::string::npos);
+             bytes.replace(at + coins.size() / 2, 4, 4, '\0');
+         }},
+    };
+    for (const auto& [name, spoil] : damages) {
+        SCOPED_TRACE(name);
+        const Sandbox sandbox;
+        writeLateSave(sandbox.options(), {});
+        const std::string file = sandbox.path("save/save.db");
+        std::string bytes = readFile(file).value();
+        std::unordered_map<std::string, std::string> values, before;
+        ASSERT_EQ(SaveImage::read(bytes, values), SaveImage::Reading::Sound);
+        ASSERT_EQ(SaveImage::read(readFile(file + ".writing").value(), before), SaveImage::Reading::Sound);
+        ASSERT_GT(before.size(), 100u);
+        spoil(bytes, values);
+        sandbox.write("save/save.db", bytes);
 
-    HeadlessGame game(sandbox.options());
-    game.launch();
-    const std::string kept = store().damagedSavePath();
-    ASSERT_NE(kept, "");
-    EXPECT_TRUE(readFile(kept) == bytes);
+        HeadlessGame game(sandbox.options());
+        game.launch();
+        EXPECT_EQ(store().damagedSavePath(), file + ".damaged-1");
+        EXPECT_TRUE(readFile(file + ".damaged-1") == bytes);
+        // The player loses the last save at most: the game holds the one before, coins and all.
+        EXPECT_EQ(store().getString(SaveKey::RUN.coins), before.at(SaveKey::RUN.coins));
+        EXPECT_EQ(store().all().size(), before.size());
+        // And is told so in the notice's own words.
+        game.seconds(1);
+        const SaveNotice* notice = game.find<SaveNotice>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->path()->getString(), file + ".damaged-1");
+        // The fourth of the save's notices: the game goes on from the save before.
+        EXPECT_EQ(notice->message()->getString(), gameText("SAVE_NOTICE_TEXT", 3));
+    }
 }
 
 }  // namespace
