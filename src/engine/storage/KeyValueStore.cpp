@@ -71,15 +71,21 @@ void KeyValueStore::recover(const std::string& why) {
     }
     damagedSavePath_ = aside;
     values_.clear();
-    if (usable && !place_->restoreEarlier()) {
-        values_ = std::move(values);
-        onDisk_ = earlier.bytes;
-        logWarning("store", "The save could not be read: " + why + ". It is kept as " + aside +
-                                ", and the game goes on from the save before it.");
-        tell({StoreNotice::Kind::EarlierSaveRestored, aside});
-        return;
+    if (usable) {
+        if (const auto failed = place_->restoreEarlier()) {
+            // Left where it is, it is kept at the first save.
+            logWarning("store", "The save before could not be put in its place (" + *failed + ").");
+        } else {
+            values_ = std::move(values);
+            onDisk_ = earlier.bytes;
+            logWarning("store", "The save could not be read: " + why + ". It is kept as " + aside +
+                                    ", and the game goes on from the save before it.");
+            tell({StoreNotice::Kind::EarlierSaveRestored, aside});
+            return;
+        }
+    } else {
+        place_->clearEarlier();
     }
-    place_->clearEarlier();
     logWarning("store", "The save could not be read: " + why + ". It is kept as " + aside + ", and a new game begins.");
     tell({StoreNotice::Kind::DamagedSaveSetAside, aside});
 }
