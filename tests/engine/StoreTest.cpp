@@ -71,21 +71,26 @@ TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
     // Either each save finds the file that the last one wrote, or another save has been put in its place, or the file
     // has been deleted or damaged, and the whole save is written again.
     enum class Before { Nothing, Replaced, Deleted, Damaged };
-    int takenUp = 0;
     for (const Before before : {Before::Nothing, Before::Replaced, Before::Deleted, Before::Damaged}) {
         SCOPED_TRACE(before == Before::Nothing    ? "its own file"
                      : before == Before::Replaced ? "another save in its place"
                      : before == Before::Deleted  ? "deleted"
                                                   : "damaged");
         for (int round = 0; round < 40; ++round) {
-            int saved[2];
+            int saved[2], between[2];
             ASSERT_EQ(pipe(saved), 0);
+            ASSERT_EQ(pipe(between), 0);
             const int first = round * 1'000'000;
+            // Every other round with damage, the game is stopped between two saves, some saves after damage it found.
+            const bool stopBetween = before == Before::Damaged && round % 2 == 1;
+            const int stopAfter = first + 3 + 4 * (round % 3);
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 HeadlessHost host(sandbox.bareOptions());
                 save(host, first);
+                // Then a save before the last stands beside it, however soon the game is killed.
+                if (before == Before::Damaged) save(host, first);
                 close(saved[1]);
                 for (int generation = first;;) {
                     if (before == Before::Replaced) {
@@ -96,13 +101,23 @@ TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
                         damage();
                     }
                     save(host, ++generation);
+                    if (stopBetween && generation == stopAfter) {
+                        (void)!write(between[1], "s", 1);
+                        pause();
+                    }
                 }
             }
             close(saved[1]);
+            close(between[1]);
             char nothing = 0;
             EXPECT_EQ(read(saved[0], &nothing, 1), 0);
             close(saved[0]);
-            usleep(round * 137);
+            if (stopBetween) {
+                EXPECT_EQ(read(between[0], &nothing, 1), 1);
+            } else {
+                usleep(round * 137);
+            }
+            close(between[0]);
             kill(child, SIGKILL);
             waitpid(child, nullptr, 0);
             // Killed between a deletion and the save that follows it, the game has left nothing.
@@ -115,7 +130,8 @@ TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
                     << generation;
                 continue;
             }
-            // Damaged after the game stopped, the save gives way to the one before it where that one is whole.
+            // Damaged after the game stopped, the save gives way to the one before it where that one is whole: always,
+            // unless the game was killed as it wrote over it, or right after damage that it found.
             std::unordered_map<std::string, std::string> values;
             bool sealed = false;
             const std::optional<std::string> earlier = readFile(writing);
@@ -127,19 +143,16 @@ TEST_F(Store, ProcessKilledWhileSavingLeavesAWholeSave) {
             EXPECT_NE(opened.damagedSavePath(), "");
             fs::rename(opened.damagedSavePath(), sandbox.path("save.aside"));
             if (!whole) {
+                EXPECT_FALSE(stopBetween);
                 EXPECT_TRUE(opened.all().empty());
                 continue;
             }
-            ++takenUp;
             EXPECT_TRUE(opened.all() == values);
             for (int key = 0; key < KEYS; ++key)
                 EXPECT_EQ(opened.getString(std::to_string(key)), opened.getString("0"));
-            EXPECT_GE(std::stoi(opened.getString("0").substr(300)), first);
+            EXPECT_GE(std::stoi(opened.getString("0").substr(300)), stopBetween ? stopAfter - 1 : first);
         }
     }
-    // Unless the game was killed as it wrote over it, or right after damage that it found, the save before the last
-    // stands whole beside the last.
-    EXPECT_GT(takenUp, 0);
 }
 
 TEST_F(Store, FailedWriteIsLoggedAndTriedAgainWithTheNextFlush) {
