@@ -111,7 +111,7 @@ TEST_F(Programs, WhatStandsInTheSavesPlaceThatCannotHoldASaveIsKeptBesideAndTheP
     ASSERT_EQ(run(made).exitCode, 0);
     const auto play = [&](const std::string& folder, const std::string& meanwhile) {
         return run("{ echo frames 60; echo background; echo foreground; sleep 1; " + meanwhile +
-                   " echo frames 60; echo background; } | " + "timeout -s KILL 120 " + DRIVER + " --save-dir " +
+                   " echo frames 60; echo background; } | " + "timeout -s KILL 300 " + DRIVER + " --save-dir " +
                    folder);
     };
     for (const std::string folder : {"loop", "dangling", "device", "folder", "pipe"}) {
@@ -125,7 +125,11 @@ TEST_F(Programs, WhatStandsInTheSavesPlaceThatCannotHoldASaveIsKeptBesideAndTheP
     }
     for (const std::string name : {"save.db", "save.db.writing"}) {
         SCOPED_TRACE("a pipe made at " + name + " as the game runs");
-        const Result result = play("later", "rm -rf later/" + name + "; mkfifo later/" + name + ";");
+        // Once the game has saved, however slowly it starts.
+        const Result result = play("later",
+                                   "waited=0; until [ -f later/save.db ] || [ $((waited += 1)) -gt 3000 ]; do "
+                                   "sleep 0.1; done; rm -rf later/" +
+                                       name + "; mkfifo later/" + name + ";");
         EXPECT_EQ(result.exitCode, 0) << result.errors;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sandbox.path("later/save.db"))));
         EXPECT_FALSE(KeyValueStore(sandbox.path("later")).all().empty());
