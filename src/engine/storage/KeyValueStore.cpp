@@ -169,7 +169,9 @@ std::optional<std::string> KeyValueStore::write() {
 
     const std::string image = SaveImage::write(values_);
     if (image.empty()) return "the save cannot be made in memory";
-    const SavePlace::Put put = place_->put(image, unread ? SaveFiles::Found{} : found, kindOf);
+    // What could not be read has been moved aside.
+    const SaveFiles::Found nothing;
+    const SavePlace::Put put = place_->put(image, unread ? nothing : found, kindOf);
     if (!put.placed) return put.failure;
     const bool lost = onDisk_ && !found.holdsBytes() && kept_.empty();
     onDisk_ = image;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,16 +12,20 @@ namespace quorravel::SaveFiles {
 
 namespace {
 
-/// Reads up to `limit` bytes and one more, so that a file that grew past it while it was read is known to have.
-bool readUpTo(int file, std::size_t limit, std::string& bytes) {
-    char buffer[16384];
-    while (bytes.size() <= limit) {
-        const ssize_t got = ::read(file, buffer, sizeof buffer);
-        if (got == 0) return true;
+/// Reads up to `limit` bytes and one more, so that a file that grew past it while it was read is known to have. The
+/// file is expected to hold `size`.
+bool readUpTo(int file, std::size_t size, std::size_t limit, std::string& bytes) {
+    std::size_t done = 0;
+    bytes.resize(size + 1);
+    while (done <= limit) {
+        if (done == bytes.size()) bytes.resize(std::min(2 * bytes.size(), limit + 1));
+        const ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
+        if (got == 0) break;
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        done += static_cast<std::size_t>(got);
     }
+    bytes.resize(done);
     return true;
 }
 
@@ -58,7 +63,7 @@ Found find(int folder, const std::string& name, bool follow) {
         found.failure = "it is no file";
     } else if (static_cast<std::size_t>(status.st_size) > LARGEST_SAVE) {
         found.failure = "it is far too large for a save";
-    } else if (!readUpTo(file, LARGEST_SAVE, found.bytes)) {
+    } else if (!readUpTo(file, static_cast<std::size_t>(status.st_size), LARGEST_SAVE, found.bytes)) {
         found.failure = lastFailure();
     } else if (found.bytes.size() > LARGEST_SAVE) {
         found.failure = "it is far too large for a save";

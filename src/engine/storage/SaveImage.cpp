@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -90,8 +92,8 @@ private:
     /// Read the same way on every machine, so that a save moved to another keeps its checksum.
     static std::uint64_t word(const char* bytes, std::size_t count) {
         std::uint64_t word = 0;
-        for (std::size_t at = 0; at < count; ++at)
-            word |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << 8 * at;
+        std::memcpy(&word, bytes, count);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
         return word;
     }
     void mix(std::uint64_t word) {
