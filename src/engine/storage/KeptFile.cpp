@@ -12,10 +12,9 @@ namespace quorravel::KeptFile {
 
 namespace {
 
-/// Whether the file system cannot do what was asked in that way, as opposed to failing at it.
+/// Whether the file system cannot do what was asked in that way, or not for this file, as opposed to failing at it.
 bool refused(int error) {
-    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EPERM || error == EMLINK ||
-           error == EXDEV;
+    return SaveFiles::unsupported(error) || error == EPERM || error == EMLINK || error == EXDEV;
 }
 
 /// A copy of the file under `to`, made only where nothing is. Leaves errno at EEXIST when something is.

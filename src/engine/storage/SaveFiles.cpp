@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFiles.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -87,6 +88,18 @@ std::optional<std::string> linkTarget(int folder, const std::string& name) {
     if (size < 0 || static_cast<std::size_t>(size) == target.size()) return std::nullopt;
     target.resize(static_cast<std::size_t>(size));
     return target;
+}
+
+bool unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+bool moveWhereNothingIs(int folder, const std::string& from, const std::string& to) {
+    if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (!unsupported(errno)) return false;
+    if (linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) return unlinkat(folder, from.c_str(), 0) == 0;
+    if (errno == EEXIST) return false;
+    return renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
 bool writeAll(int file, const std::string& bytes) {

@@ -47,6 +47,11 @@ Found find(int folder, const std::string& name, bool follow);
 std::optional<FileId> idAt(int folder, const std::string& name);
 std::optional<std::string> linkTarget(int folder, const std::string& name);
 
+/// Whether the file system cannot do what was asked in that way at all, as opposed to failing at it.
+bool unsupported(int error);
+/// Moves `from` to `to` in the folder where nothing stands, without ever replacing what might come there meanwhile.
+bool moveWhereNothingIs(int folder, const std::string& from, const std::string& to);
+
 /// Writes all of the bytes, going on after an interruption.
 bool writeAll(int file, const std::string& bytes);
 

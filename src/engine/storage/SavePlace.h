@@ -69,6 +69,10 @@ public:
     Put put(const std::string& bytes, const Found& expected, const Judge& judge);
 
 private:
+    /// A whole save is written under the save's name with this beside it, and then put in the save's place, so that a
+    /// save is there at every moment.
+    static constexpr const char* WRITING = ".writing";
+
     /// The folder that holds the file.
     int fileFolder() const { return (fileFolder_.held() ? fileFolder_ : folder_).descriptor(); }
     /// The path of a name beside the file.
