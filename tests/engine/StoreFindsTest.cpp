@@ -445,6 +445,8 @@ TEST_F(StoreFinds, WhereSecondNamesAreRefusedTheLinkToTheSaveIsMadeAgainAllTheSa
         KeyValueStore linked(folder);
         save(linked, 1);
         SystemCalls::fail(Call::SecondName, EPERM);
+        // What stands where the link is made goes aside too.
+        fs::create_directories(folder + "/save.db.linking/inside");
         for (const int generation : {2, 3}) {
             // A link that cannot have a second name, nor be copied.
             fs::remove(file);
@@ -456,8 +458,9 @@ TEST_F(StoreFinds, WhereSecondNamesAreRefusedTheLinkToTheSaveIsMadeAgainAllTheSa
     }
     SystemCalls::clear();
     EXPECT_EQ(sandbox.errors(), std::vector<std::string>{});
-    EXPECT_EQ(fs::read_symlink(file + ".replaced-1"), "../elsewhere.db");
+    EXPECT_TRUE(fs::is_directory(file + ".replaced-1/inside"));
     EXPECT_EQ(fs::read_symlink(file + ".replaced-2"), "../elsewhere.db");
+    EXPECT_EQ(fs::read_symlink(file + ".replaced-3"), "../elsewhere.db");
     EXPECT_TRUE(KeyValueStore(folder).all() == held);
 }
 

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "engine/storage/KeptFile.h"
 
 namespace quorravel {
@@ -14,12 +16,15 @@ std::optional<std::string> SaveLink::hold(int folder, const std::string& name, s
 
     const std::string making = name + ".linking";
     unlinkat(folder, making.c_str(), 0);
-    if (symlinkat(target.c_str(), folder, making.c_str()) != 0) {
-        return "the link cannot be made: " + SaveFiles::lastFailure();
+    std::string failure;
+    // What stands there that is not the game's, such as a folder, is kept aside first.
+    if (symlinkat(target.c_str(), folder, making.c_str()) != 0 &&
+        (errno != EEXIST || !KeptFile::keep(folder, making, name, "replaced", KeptFile::How::Away, failure) ||
+         symlinkat(target.c_str(), folder, making.c_str()) != 0)) {
+        return "the link cannot be made: " + (failure.empty() ? SaveFiles::lastFailure() : failure);
     }
     if (now) {
         // The link itself, or the file put in its place, is kept: nothing is followed.
-        std::string failure;
         std::optional<std::string> keptName =
             KeptFile::keep(folder, name, name, "replaced", KeptFile::How::SecondName, failure);
         if (!keptName) keptName = KeptFile::keep(folder, name, name, "replaced", KeptFile::How::Away, failure);
