@@ -534,3 +534,26 @@ TEST_F(StoreFinds, ChangesThatAnotherToolLeftInItsLogBesideTheSaveAreReadWithIt)
 
 }  // namespace
 }  // namespace quorravel
+
+namespace quorravel {
+namespace {
+
+TEST_F(StoreFinds, WhatComesWhereTheSaveIsWrittenJustAsTheGameClearsItIsKept) {
+    const SystemCalls::Rules rules;
+    std::vector<StoreNotice> told;
+    {
+        KeyValueStore game(folder);
+        game.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
+        saveTwice(game);
+        // With a backup's second name, the save before the last is not written over but cleared.
+        fs::create_hard_link(writing, sandbox.path("backup.db"));
+        SystemCalls::before(Call::Move, [&] { fs::remove(writing), mkfifo(writing.c_str(), 0644); });
+        save(game, 3);
+    }
+    EXPECT_TRUE(fs::is_fifo(file + ".replaced-1"));
+    EXPECT_EQ(told, (std::vector<StoreNotice>{{StoreNotice::Kind::FoundFileKept, file + ".replaced-1"}}));
+    EXPECT_EQ(savedGeneration(), 3);
+}
+
+}  // namespace
+}  // namespace quorravel

@@ -83,8 +83,9 @@ private:
     bool place(const Found& expected, const Judge& judge, Put& put);
     /// Keeps or clears what came out of the save's place.
     void lookAtSwappedOut(const Found& expected, const Judge& judge, bool synced, Put& put);
-    /// Clears the file that a save that failed was written into.
-    void clearWriting(const SaveFiles::FileId& written);
+    /// Clears the game's own file `own` from where a save is written; what came there instead meanwhile is kept. Says
+    /// whether nothing of the game's is left there.
+    bool clearWriting(const SaveFiles::FileId& own, Put& put);
     /// Moves a journal beside the save along with the file, or deletes it when `to` is empty.
     void moveJournal(const std::string& to);
 

@@ -34,7 +34,7 @@ int SavePlace::openSpare(Put& put) {
         const bool own = standing == spare && fstatat(folder, writing.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
                          S_ISREG(status.st_mode);
         if (own) {
-            if (unlinkat(folder, writing.c_str(), 0) != 0) {
+            if (!clearWriting(*standing, put)) {
                 spare_ = spare;
                 put.failure = besideFile(writing) + " cannot be cleared (" + SaveFiles::lastFailure() + ")";
                 return -1;
@@ -69,7 +69,7 @@ SavePlace::Put SavePlace::put(const std::string& bytes, const Found& expected, c
     close(file);
     const SaveFiles::FileId writtenId{status.st_dev, status.st_ino};
     if (!written) {
-        clearWriting(writtenId);
+        if (!clearWriting(writtenId, put)) spare_ = writtenId;
         put.failure = why;
         return put;
     }
@@ -77,7 +77,7 @@ SavePlace::Put SavePlace::put(const std::string& bytes, const Found& expected, c
     moveJournal("");
     const bool swapped = place(expected, judge, put);
     if (!put.placed) {
-        clearWriting(writtenId);
+        if (!clearWriting(writtenId, put)) spare_ = writtenId;
         return put;
     }
     // The save is in place whether or not the folder syncs; only a crash of the system could still take it back, and
@@ -89,9 +89,22 @@ SavePlace::Put SavePlace::put(const std::string& bytes, const Found& expected, c
     return put;
 }
 
-void SavePlace::clearWriting(const SaveFiles::FileId& written) {
-    // Left there, it is still the game's own, to be written over or cleared by the next save.
-    if (unlinkat(fileFolder(), (name_ + WRITING).c_str(), 0) != 0 && errno != ENOENT) spare_ = written;
+bool SavePlace::clearWriting(const SaveFiles::FileId& own, Put& put) {
+    const int folder = fileFolder();
+    const std::string writing = name_ + WRITING, clearing = name_ + ".clearing";
+    // Moved first and looked at then, what came under the name meanwhile is never deleted.
+    if (renameat(folder, writing.c_str(), folder, clearing.c_str()) != 0) return errno == ENOENT;
+    struct stat status {};
+    if (fstatat(folder, clearing.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+        SaveFiles::FileId{status.st_dev, status.st_ino} == own) {
+        unlinkat(folder, clearing.c_str(), 0);
+        return true;
+    }
+    std::string failure;
+    if (const auto kept = KeptFile::keep(folder, clearing, name_, "replaced", KeptFile::How::Away, failure)) {
+        put.kept.emplace_back(besideFile(*kept), besideFile(writing) + " came where the save is written");
+    }
+    return true;
 }
 
 bool SavePlace::place(const Found& expected, const Judge& judge, Put& put) {
@@ -166,7 +179,7 @@ void SavePlace::lookAtSwappedOut(const Found& expected, const Judge& judge, bool
         fstatat(folder, writing.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && status.st_nlink == 1) {
         spare_ = lastPut_;
     } else {
-        unlinkat(folder, writing.c_str(), 0);
+        clearWriting(out.id, put);
     }
 }
 
