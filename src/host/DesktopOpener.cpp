@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <system_error>
 #include <thread>
@@ -18,8 +19,19 @@ bool openWithDesktop(const std::string& url) {
     // in one before it became the opener. No shell reads the address, so whatever it holds arrives as it is.
     std::string program = "xdg-open", address = url;
     char* const arguments[] = {program.data(), address.data(), nullptr};
+    // The game ignores a file grown past the size limit, so that a save fails rather than ends it; what it starts is
+    // left to the system's way, as it would be started from a desktop.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t opener = 0;
-    if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ); error != 0) {
+    const int error = posix_spawnp(&opener, program.c_str(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) {
         logWarning("url", "xdg-open cannot start: " + std::string(std::strerror(error)));
         return false;
     }

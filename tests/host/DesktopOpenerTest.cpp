@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -74,6 +75,25 @@ TEST(DesktopOpener, GetsTheAddressAsItsOneArgumentFromNoForkOfTheGameAndIsReaped
 
     setenv("PATH", sandbox.path("nothing").c_str(), 1);
     EXPECT_FALSE(openWithDesktop("https://quorravel.example/"));
+}
+
+TEST(DesktopOpener, StartsWithTheSignalsThatTheGameIgnoresForItsSavesAtTheirDefault) {
+    Sandbox sandbox;
+    // It writes down the signals that it ignores, as a mask in hexadecimal.
+    const std::string note = sandbox.path("ignored");
+    const std::string opener =
+        sandbox.write("bin/xdg-open", "#!/bin/sh\nsed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status >'" + note +
+                                          ".part' && mv '" + note + ".part' '" + note + "'\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const PathKept path;
+    setenv("PATH", (sandbox.path("bin") + ":" + *path).c_str(), 1);
+    const auto before = std::signal(SIGXFSZ, SIG_IGN);
+    const bool opened = openWithDesktop("https://quorravel.example/");
+    std::signal(SIGXFSZ, before);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(withinHalfAMinute([&] { return fs::exists(note); }));
+    const unsigned long long ignored = std::stoull(readFile(note).value_or("0"), nullptr, 16);
+    EXPECT_EQ(ignored >> (SIGXFSZ - 1) & 1, 0u) << std::hex << ignored;
 }
 
 }  // namespace
