@@ -441,8 +441,10 @@ TEST_F(StoreFinds, WhereSecondNamesAreRefusedTheLinkToTheSaveIsMadeAgainAllTheSa
     fs::create_symlink("../a/save.db", file);
     const SystemCalls::Rules rules;
     std::unordered_map<std::string, std::string> held;
+    std::vector<StoreNotice> told;
     {
         KeyValueStore linked(folder);
+        linked.onNotice([&](const StoreNotice& notice) { told.push_back(notice); });
         save(linked, 1);
         SystemCalls::fail(Call::SecondName, EPERM);
         // What stands where the link is made goes aside too.
@@ -461,6 +463,7 @@ TEST_F(StoreFinds, WhereSecondNamesAreRefusedTheLinkToTheSaveIsMadeAgainAllTheSa
     EXPECT_TRUE(fs::is_directory(file + ".replaced-1/inside"));
     EXPECT_EQ(fs::read_symlink(file + ".replaced-2"), "../elsewhere.db");
     EXPECT_EQ(fs::read_symlink(file + ".replaced-3"), "../elsewhere.db");
+    EXPECT_EQ(told.size(), 3u);
     EXPECT_TRUE(KeyValueStore(folder).all() == held);
 }
 

@@ -155,9 +155,10 @@ void KeyValueStore::tell(StoreNotice notice) {
 
 std::optional<std::string> KeyValueStore::write() {
     if (auto failed = place_->hold()) return failed;
-    std::string linkKept;
-    if (auto failed = place_->holdLink(linkKept)) return failed;
-    if (!linkKept.empty()) tellKept(linkKept, directory_ + "/save.db was no longer the link to the save");
+    std::vector<std::string> linkKept;
+    const auto linkFailed = place_->holdLink(linkKept);
+    for (const std::string& kept : linkKept) tellKept(kept, directory_ + "/save.db was no longer the link to the save");
+    if (linkFailed) return linkFailed;
 
     const SaveFiles::Found found = place_->read();
     const bool unread = found.what == SaveFiles::Found::What::Unread;

@@ -50,11 +50,11 @@ std::optional<std::string> SavePlace::hold() {
     return fileFolder_.hold();
 }
 
-std::optional<std::string> SavePlace::holdLink(std::string& kept) {
+std::optional<std::string> SavePlace::holdLink(std::vector<std::string>& kept) {
     kept.clear();
     if (!link_) return std::nullopt;
     auto failed = link_->hold(folder_.descriptor(), SAVE, kept);
-    if (!kept.empty()) kept = folder_.path() + "/" + kept;
+    for (std::string& name : kept) name = folder_.path() + "/" + name;
     return failed;
 }
 

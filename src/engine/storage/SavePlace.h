@@ -32,8 +32,8 @@ public:
     /// went wrong, if anything.
     std::optional<std::string> hold();
     /// Makes the link to the save again when it is no longer there as it was. Whatever stood in its place is kept
-    /// beside it, and its path given in `kept`. Says what went wrong, if anything.
-    std::optional<std::string> holdLink(std::string& kept);
+    /// beside it, and the paths of what was kept given in `kept`. Says what went wrong, if anything.
+    std::optional<std::string> holdLink(std::vector<std::string>& kept);
 
     /// Whether an older version of the game left a change to the save half made, or another tool left changes beside
     /// it, which are to be played into it before it is read.
