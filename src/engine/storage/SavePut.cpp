@@ -103,8 +103,11 @@ bool SavePlace::clearWriting(const SaveFiles::FileId& own, Put& put) {
     std::string failure;
     if (const auto kept = KeptFile::keep(folder, clearing, name_, "replaced", KeptFile::How::Away, failure)) {
         put.kept.emplace_back(besideFile(*kept), besideFile(writing) + " came where the save is written");
+        return true;
     }
-    return true;
+    // Put back, it is kept by the next save.
+    SaveFiles::moveWhereNothingIs(folder, clearing, writing);
+    return false;
 }
 
 bool SavePlace::place(const Found& expected, const Judge& judge, Put& put) {
