@@ -110,9 +110,10 @@ TEST_F(Programs, WhatStandsInTheSavesPlaceThatCannotHoldASaveIsKeptBesideAndTheP
         "mkfifo pipe/save.db";
     ASSERT_EQ(run(made).exitCode, 0);
     const auto play = [&](const std::string& folder, const std::string& meanwhile) {
+        // A save follows what is done meanwhile, and another after it, whenever that comes during the first.
         return run("{ echo frames 60; echo background; echo foreground; sleep 1; " + meanwhile +
-                   " echo frames 60; echo background; } | " + "timeout -s KILL 300 " + DRIVER + " --save-dir " +
-                   folder);
+                   " echo frames 60; echo background; echo foreground; echo frames 60; echo background; } | " +
+                   "timeout -s KILL 300 " + DRIVER + " --save-dir " + folder);
     };
     for (const std::string folder : {"loop", "dangling", "device", "folder", "pipe"}) {
         SCOPED_TRACE(folder);
@@ -125,11 +126,12 @@ TEST_F(Programs, WhatStandsInTheSavesPlaceThatCannotHoldASaveIsKeptBesideAndTheP
     }
     for (const std::string name : {"save.db", "save.db.writing"}) {
         SCOPED_TRACE("a pipe made at " + name + " as the game runs");
-        // Once the game has saved, however slowly it starts.
+        // Once the game has saved, however slowly it starts. Moved in, the pipe is there even if the game has just
+        // made a file of that name.
         const Result result = play("later",
                                    "waited=0; until [ -f later/save.db ] || [ $((waited += 1)) -gt 3000 ]; do "
-                                   "sleep 0.1; done; rm -rf later/" +
-                                       name + "; mkfifo later/" + name + ";");
+                                   "sleep 0.1; done; mkfifo later/incoming && mv -f later/incoming later/" +
+                                       name + ";");
         EXPECT_EQ(result.exitCode, 0) << result.errors;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sandbox.path("later/save.db"))));
         EXPECT_FALSE(KeyValueStore(sandbox.path("later")).all().empty());

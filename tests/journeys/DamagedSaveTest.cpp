@@ -24,8 +24,8 @@
 namespace quorravel {
 namespace {
 
-/// For each of the two modes.
-constexpr int SHARDS = 6;
+/// For each of the two modes: enough that each ends in minutes on a machine that runs several builds at once.
+constexpr int SHARDS = 12;
 constexpr int MONKEY_STEPS = 500;
 
 using Values = std::map<std::string, std::string>;
