@@ -560,3 +560,36 @@ TEST_F(StoreFinds, WhatComesWhereTheSaveIsWrittenJustAsTheGameClearsItIsKept) {
 
 }  // namespace
 }  // namespace quorravel
+
+namespace quorravel {
+namespace {
+
+TEST_F(StoreFinds, APipeBesideTheSaveThatSQLiteWouldOpenNeverHoldsUpTheStart) {
+    const struct {
+        const char* name;
+        /// Where the pipe is made.
+        const char* pipe;
+    } cases[] = {
+        // A log of changes beside a save that keeps a journal: SQLite looks for the journal too.
+        {"a pipe for a journal, and a log", "-journal"},
+        {"a pipe for the memory of a log", "-shm"},
+    };
+    for (const auto& [name, pipe] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        {
+            KeyValueStore game(folder);
+            saveTwice(game);
+        }
+        writeTo(file + "-wal", std::string(4096, 'w'));
+        mkfifo((file + pipe).c_str(), 0644);
+        ASSERT_TRUE(withinAMinute([&] {
+            const KeyValueStore game(folder);
+            EXPECT_EQ(game.damagedSavePath(), "");
+            EXPECT_EQ(game.all().size(), std::size_t{KEYS});
+        }));
+    }
+}
+
+}  // namespace
+}  // namespace quorravel

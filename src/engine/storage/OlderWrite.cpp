@@ -10,6 +10,8 @@ namespace {
 
 /// How SQLite begins a journal that still holds a change. Once the change is whole, it empties or zeroes it.
 constexpr char JOURNAL_MAGIC[] = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+/// What SQLite shares between those that read a log.
+constexpr const char* MEMORY = "-shm";
 /// A log's header alone holds no change.
 constexpr std::size_t LOG_HEADER = 32;
 
@@ -17,10 +19,14 @@ constexpr std::size_t LOG_HEADER = 32;
 
 bool pending(int folder, const std::string& name) {
     const SaveFiles::Found journal = SaveFiles::find(folder, name + JOURNAL, false);
-    // Only files: SQLite would wait on a pipe.
-    if (journal.what == SaveFiles::Found::What::File && journal.bytes.starts_with(JOURNAL_MAGIC)) return true;
     const SaveFiles::Found log = SaveFiles::find(folder, name + LOG, false);
-    return log.what == SaveFiles::Found::What::File && log.bytes.size() > LOG_HEADER;
+    // SQLite opens each of these by its name, and would wait on a pipe among them: it is let near them only when
+    // whatever stands there is a file.
+    for (const SaveFiles::Found* found : {&journal, &log}) {
+        if (found->what == SaveFiles::Found::What::Unread) return false;
+    }
+    if (SaveFiles::find(folder, name + MEMORY, false).what == SaveFiles::Found::What::Unread) return false;
+    return journal.bytes.starts_with(JOURNAL_MAGIC) || log.bytes.size() > LOG_HEADER;
 }
 
 std::optional<std::string> finish(const std::string& path) {
