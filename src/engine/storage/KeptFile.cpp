@@ -1,7 +1,6 @@
 #include "engine/storage/KeptFile.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,27 +38,14 @@ bool secondName(int folder, const std::string& name, const std::string& kept) {
     return errno != EEXIST && refused(errno) && copy(folder, name, kept);
 }
 
-bool move(int folder, const std::string& name, const std::string& kept) {
-    if (renameat2(folder, name.c_str(), folder, kept.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (!refused(errno)) return false;
-    // A second name is refused where one stands too; then the first goes.
-    if (linkat(folder, name.c_str(), folder, kept.c_str(), 0) == 0) return unlinkat(folder, name.c_str(), 0) == 0;
-    if (errno == EEXIST || !refused(errno)) return false;
-    // Where neither can be had, the name is looked at just before: only what comes in that instant is written over.
-    if (SaveFiles::idAt(folder, kept)) {
-        errno = EEXIST;
-        return false;
-    }
-    return renameat(folder, name.c_str(), folder, kept.c_str()) == 0;
-}
-
 }  // namespace
 
 std::optional<std::string> keep(int folder, const std::string& name, const std::string& save, const std::string& kind,
                                 How how, std::string& failure) {
     for (int number = 1; number < 100'000; ++number) {
         const std::string kept = save + "." + kind + "-" + std::to_string(number);
-        if (how == How::Away ? move(folder, name, kept) : secondName(folder, name, kept)) return kept;
+        if (how == How::Away ? SaveFiles::moveWhereNothingIs(folder, name, kept) : secondName(folder, name, kept))
+            return kept;
         if (errno != EEXIST) break;
     }
     failure = SaveFiles::lastFailure();

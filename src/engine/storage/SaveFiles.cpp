@@ -97,8 +97,14 @@ bool unsupported(int error) {
 bool moveWhereNothingIs(int folder, const std::string& from, const std::string& to) {
     if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (!unsupported(errno)) return false;
+    // A second name is refused where one stands too; then the first goes.
     if (linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0) return unlinkat(folder, from.c_str(), 0) == 0;
-    if (errno == EEXIST) return false;
+    if (errno == EEXIST || !(unsupported(errno) || errno == EPERM || errno == EMLINK || errno == EXDEV)) return false;
+    // Where neither can be had, the name is looked at just before: only what comes in that instant is written over.
+    if (idAt(folder, to)) {
+        errno = EEXIST;
+        return false;
+    }
     return renameat(folder, from.c_str(), folder, to.c_str()) == 0;
 }
 
